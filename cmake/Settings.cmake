@@ -1,0 +1,1 @@
+# Settings of the build. Change one with `cmake --preset release -DNAME=value`.

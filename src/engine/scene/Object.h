@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace orlivane {
+
+class Routine;
+class RunningRoutine;
+
+/// A named node of the scene tree: a transform, components and children. The World makes and owns it.
+///
+/// Any callback may destroy any object, its own included: the object leaves the game at once, but its memory
+/// lasts to the end of the step.
+class Object final : public Tracked {
+public:
+    ~Object();
+
+    World& GetWorld() const { return mWorld; }
+    const std::string& Name() const { return mName; }
+    void SetName(std::string name) { mName = std::move(name); }
+    const std::string& Tag() const { return mTag; }
+    /// The names from the root down, joined by "/".
+    std::string Path() const;
+
+    // The tree
+
+    /// Null for a root of the scene.
+    Object* Parent() const;
+    /// Keeps the local transform, and becomes the last child.
+    void SetParent(Object& parent);
+    std::size_t ChildCount() const { return mChildren.size(); }
+    Object& ChildAt(std::size_t index) const { return *mChildren[index]; }
+    /// A copy, so a loop over it may destroy or move them.
+    std::vector<Object*> Children() const;
+    /// The descendant at a path such as "Top/Title/Label", active or not; null if there is none.
+    Object* Find(std::string_view path) const;
+    /// The same for a descendant that the template must have: a FatalError if there is none.
+    Object& Child(std::string_view path) const;
+
+    void Destroy();
+    void DestroyChildren();
+    /// Spares a root of the scene when another scene loads.
+    void KeepAcrossScenes() { mKept = true; }
+
+    bool IsActive() const { return mActive; }
+    bool IsActiveInHierarchy() const { return mActiveInHierarchy; }
+    void SetActive(bool active);
+
+    // The transform
+
+    Vec2 LocalPosition() const { return mPosition; }
+    void SetLocalPosition(Vec2 position) { mPosition = position; }
+    Vec2 LocalScale() const { return mScale; }
+    void SetLocalScale(Vec2 scale) { mScale = scale; }
+    void SetLocalScale(float scale) { mScale = Vec2{scale}; }
+    /// Degrees, anticlockwise.
+    float LocalRotation() const { return mRotation; }
+    void SetLocalRotation(float degrees) { mRotation = degrees; }
+    Vec2 WorldPosition() const;
+    void SetWorldPosition(Vec2 position);
+    Affine LocalTransform() const { return Affine::From(mPosition, mRotation, mScale); }
+    Affine WorldTransform() const;
+
+    // Components
+
+    /// Adds a component from code; its OnCreate and OnEnable have run when this returns.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        Component& component = Attach(std::make_unique<T>(std::forward<Args>(args)...));
+        component.Create();
+        component.UpdateLiveness();
+        return static_cast<T&>(component);
+    }
+
+    /// The first component of that type, or null. It searches, so keep the result where speed matters.
+    template <class T>
+    T* TryGet() const {
+        for (const auto& component : mComponents)
+            if (T* found = dynamic_cast<T*>(component.get()))
+                return found;
+        return nullptr;
+    }
+
+    /// A component that the template must have, here or on the descendant at `path`: a FatalError if not.
+    template <class T>
+    T& Get(std::string_view path = {}) const {
+        const Object& holder = Child(path);
+        if (T* found = holder.TryGet<T>())
+            return *found;
+        holder.FailForLackOf(typeid(T));
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return mComponents; }
+
+    // Routines
+
+    /// Runs the routine up to its first wait. It ends when this object is destroyed or goes inactive.
+    Handle<RunningRoutine> Start(Routine routine);
+    /// A timed call: a routine that waits in game time and then calls.
+    void CallAfter(float seconds, std::function<void()> call);
+    void StopRoutines() { ++mRoutineEpoch; }
+
+private:
+    friend class ObjectBuilder;
+    friend class RunningRoutine;
+    friend class World;
+
+    Object(World& world, std::string name) : mWorld(world), mName(std::move(name)) {}
+
+    Object& Adopt(std::unique_ptr<Object> child);
+    std::unique_ptr<Object> Detach();
+    Component& Attach(std::unique_ptr<Component> component);
+    void UpdateActivity();
+    void MarkActivity(bool parentActive, std::vector<Component*>& affected);
+    void CollectComponents(std::vector<Component*>& into) const;
+    void EndTree();
+    [[noreturn]] void FailForLackOf(const std::type_info& type) const;
+
+    World& mWorld;
+    std::string mName;
+    std::string mTag;
+    Object* mParent = nullptr;
+    std::vector<std::unique_ptr<Object>> mChildren;
+    std::vector<std::unique_ptr<Component>> mComponents;
+    Vec2 mPosition{0};
+    Vec2 mScale{1};
+    float mRotation = 0;
+    // A routine runs only while the number it started under stands, so stopping all is one increment.
+    unsigned mRoutineEpoch = 0;
+    bool mActive = true;
+    bool mActiveInHierarchy = true;
+    bool mKept = false;
+};
+
+} // namespace orlivane
