@@ -25,6 +25,7 @@ struct Rect {
     static Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2.f, centre + size / 2.f}; }
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) / 2.f; }
+    bool HasArea() const { return min.x < max.x && min.y < max.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     /// The overlap of two rectangles; one that contains nothing if they are apart.
     Rect Intersection(const Rect& other) const;

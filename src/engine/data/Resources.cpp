@@ -3,6 +3,7 @@
 #include "engine/base/FatalError.h"
 #include "engine/base/Files.h"
 #include "engine/data/TemplateExpander.h"
+#include "engine/render/Atlases.h"
 
 namespace orlivane {
 
@@ -23,6 +24,12 @@ std::filesystem::path Resources::DefaultFolder() {
 Resources::Resources(std::filesystem::path folder) : mFolder(std::move(folder)) {}
 
 Resources::~Resources() = default;
+
+const Atlases& Resources::Sprites() {
+    if (!mSprites)
+        mSprites = std::make_unique<Atlases>(mFolder / "art");
+    return *mSprites;
+}
 
 const Data& Resources::Template(std::string_view path) {
     return Expanded(TemplateFile(path));

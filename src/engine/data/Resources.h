@@ -7,6 +7,8 @@
 
 namespace orlivane {
 
+class Atlases;
+
 /// The baked assets, by resource path. Each is read once, on first use; one that is missing or malformed is a
 /// FatalError. It must outlive every World that uses it, and may serve several in turn.
 class Resources {
@@ -19,6 +21,7 @@ public:
 
     const std::filesystem::path& Folder() const { return mFolder; }
 
+    const Atlases& Sprites();
     const Data& Template(std::string_view path);
     const Data& Scene(std::string_view name);
     /// Makes a template of a text that is not in a file, under the given path.
@@ -31,6 +34,7 @@ private:
     const Data* Source(const std::string& fileName);
 
     std::filesystem::path mFolder;
+    std::unique_ptr<Atlases> mSprites;
     Files mSources;
     Files mExpanded;
 };

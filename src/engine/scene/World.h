@@ -34,6 +34,10 @@ public:
     /// For whatever is only seen or heard, so that a change of looks never changes a game.
     Random& CosmeticDice() { return mCosmeticDice; }
 
+    /// The tag of the language that labels are set in, such as "en", "ja" or "zh-TW".
+    const std::string& Language() const { return mLanguage; }
+    void SetLanguage(std::string tag) { mLanguage = std::move(tag); }
+
     /// The nameless object whose children are the roots of the scene: `Root().Find("UI Root/FieldUI")`.
     Object& Root() const { return *mRoot; }
     /// An empty object; without a parent, a root of the scene.
@@ -70,6 +74,7 @@ private:
     StepList mLateSteps{&Component::mLateStep, &Component::LateStep};
     Tweens mTweens;
     Routines mRoutines;
+    std::string mLanguage = "en";
     std::string mScene;
     std::string mNextScene;
     bool mInBackground = false;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace orlivane {
+
+class World;
+
+/// The real window: resizable and letterboxed, with the sprite "AppIcon" for its icon.
+class Window {
+public:
+    /// A FatalError if there is no display.
+    explicit Window(const std::string& title);
+    ~Window();
+
+    /// Feeds the world its input, steps it and draws it, until it quits or the window is closed. Without the
+    /// focus, or minimised, the world is in the background and is not stepped. Closing sends it there too.
+    void Run(World& world);
+
+private:
+    class Loop;
+
+    std::unique_ptr<Loop> mLoop;
+};
+
+} // namespace orlivane
