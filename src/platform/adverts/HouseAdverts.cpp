@@ -1,0 +1,84 @@
+#include "platform/adverts/HouseAdverts.h"
+
+#include <array>
+
+namespace orlivane {
+namespace {
+
+constexpr int kStepsPerSecond = 60;
+
+constexpr std::array kTips{
+    Tip{"Tip_Line_Title", "Tip_Line_Text", "BasicHorizontal"},
+    Tip{"Tip_Bomb_Title", "Tip_Bomb_Text", "BasicFrame"},
+    Tip{"Tip_Rainbow_Title", "Tip_Rainbow_Text", "Icon_ColorBomb"},
+    Tip{"Tip_Combine_Title", "Tip_Combine_Text", "BasicVertical"},
+    Tip{"Tip_Moves_Title", "Tip_Moves_Text", "ExtraMoves"},
+    Tip{"Tip_Stars_Title", "Tip_Stars_Text", "ChestOpen"},
+    Tip{"Tip_Daily_Title", "Tip_Daily_Text", "Gift"},
+};
+
+} // namespace
+
+void HouseAdverts::SetBannerVisible(bool visible) {
+    if (!visible)
+        mBanner = nullptr;
+    else if (!mBanner)
+        mBanner = &NextTip();
+}
+
+void HouseAdverts::ShowInterstitial() {
+    if (std::exchange(mInterstitialLoaded, false))
+        mCards.push_back({Card::Kind::Interstitial, &NextTip()});
+}
+
+void HouseAdverts::ShowRewarded() {
+    if (std::exchange(mRewardedLoaded, false))
+        mCards.push_back({Card::Kind::Rewarded, &NextTip(), kRewardSeconds * kStepsPerSecond});
+}
+
+void HouseAdverts::LoadNative(const std::string& unit) {
+    if (unit.empty())
+        return;
+    mLoads.Add([this] {
+        const Tip& tip = NextTip();
+        mHandlers.nativeLoaded({.images = {std::string(tip.picture)},
+                                .icon = "AppIcon",
+                                .choicesLogo = "AdvertMark",
+                                .headline = mTranslate(tip.title),
+                                .body = mTranslate(tip.text),
+                                .callToAction = mTranslate("Advert_More")});
+    });
+}
+
+void HouseAdverts::FollowNative() {
+    if (mCards.empty())
+        mCards.push_back({Card::Kind::Native, &NextTip()});
+}
+
+void HouseAdverts::Step() {
+    mLoads.Run();
+    if (!mCards.empty() && mCards.front().stepsLeft > 0 && --mCards.front().stepsLeft == 0)
+        mHandlers.rewardEarned();
+}
+
+void HouseAdverts::CloseCard() {
+    if (mCards.empty())
+        return;
+    const Card::Kind kind = mCards.front().kind;
+    mCards.pop_front();
+    if (kind == Card::Kind::Interstitial)
+        mHandlers.interstitialClosed();
+    else if (kind == Card::Kind::Rewarded)
+        mHandlers.rewardedClosed();
+}
+
+void HouseAdverts::Load(const std::string& unit, bool& loaded) {
+    if (!unit.empty())
+        mLoads.Add([&loaded] { loaded = true; });
+}
+
+const Tip& HouseAdverts::NextTip() {
+    return kTips[mTipsGiven++ % kTips.size()];
+}
+
+} // namespace orlivane

@@ -1,0 +1,72 @@
+#include "platform/store/SaveFile.h"
+
+#include "platform/Warn.h"
+
+namespace orlivane {
+
+namespace fs = std::filesystem;
+
+SaveFile::SaveFile(fs::path file) : mFile(std::move(file)) {
+    Open();
+}
+
+const std::string* SaveFile::Find(std::string_view key) const {
+    const auto found = mValues.find(key);
+    return found == mValues.end() ? nullptr : &found->second;
+}
+
+void SaveFile::Set(std::string_view key, std::string value) {
+    if (const std::string* old = Find(key); !old || *old != value) {
+        if (mFile)
+            mUnwritten[std::string(key)] = value;
+        mValues[std::string(key)] = std::move(value);
+    }
+    Flush();
+}
+
+void SaveFile::Transaction(const std::function<void()>& changes) {
+    ++mOpenTransactions;
+    changes();
+    --mOpenTransactions;
+    Flush();
+}
+
+void SaveFile::Open() {
+    std::error_code ignored; // a folder that can't be made shows as a failed open
+    fs::create_directories(mFile->parent_path(), ignored);
+    if (mDatabase.Open(*mFile, mValues))
+        return;
+    Warn("{}: {}", mFile->string(), mDatabase.Error());
+
+    // A full or read-only disk also fails the open, and must not cost the player a sound file.
+    if (!mDatabase.IsDamaged() && mDatabase.Peek(*mFile, mValues))
+        return;
+    if (MoveAside())
+        mDatabase.Open(*mFile, mValues);
+}
+
+bool SaveFile::MoveAside() const {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.unreadable-{}", mFile->string(), number);
+
+    fs::rename(*mFile, aside, error);
+    if (error)
+        return false;
+    for (const char* companion : {"-wal", "-shm"})
+        fs::rename(mFile->string() + companion, aside + companion, error);
+    Warn("the save file can't be read; it is kept as {}, and the game starts afresh", aside);
+    return true;
+}
+
+void SaveFile::Flush() {
+    if (mOpenTransactions > 0 || mUnwritten.empty())
+        return;
+    if (mDatabase.Write(mUnwritten))
+        mUnwritten.clear();
+    else
+        Warn("progress can't be saved to {}: {}", mFile->string(), mDatabase.Error());
+}
+
+} // namespace orlivane
