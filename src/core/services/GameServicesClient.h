@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace orlivane {
+
+enum class SavedGameStatus;
+
+/// The game manager's part in game services: signing in, achievements, the leaderboard and the cloud copy of
+/// the progress.
+class GameServicesClient {
+public:
+    /// What a sign-in is for, and so what follows it.
+    enum class eLogInType { Null, Title, Achieve, LeaderBoard, Save, Load, Option };
+
+    /// Whether the title's start button signs in. It follows the last sign-in or sign-out.
+    bool isAutoLogin() const;
+
+    void InitLogIn() const;
+    /// Signs in, and nothing follows.
+    void GoogleNoTryLogIn();
+    void TryGoogleLogIn(eLogInType type);
+    bool GoogleLogInCheck() const;
+    void GoogleLogOut();
+
+    /// Both take the new clear level.
+    void UnlockAchievement(int score) const;
+    void ReportRanking(int score) const;
+
+    /// Signs in first, if need be.
+    void TryGoogleSave();
+    /// Prefers this device's copy of the last saved game that it wrote or read.
+    void TryGoogleLoad();
+
+    bool isSaving = false;
+    bool isLoading = false;
+
+protected:
+    ~GameServicesClient() = default;
+
+private:
+    using LogInCallBack = std::function<void()>;
+
+    void GoogleLogIn(LogInCallBack successCB, LogInCallBack failCB = {});
+    void Commit(const std::string& text);
+    void GoogleLoad();
+    void OnDataRead(SavedGameStatus status, const std::string& text);
+    void FailLoad(const std::string& message, SavedGameStatus status);
+};
+
+} // namespace orlivane
