@@ -16,6 +16,23 @@ function(copy_assets from pattern to)
     set(baked ${baked} PARENT_SCOPE)
 endfunction()
 
+# An atlas depends on the baker's sources, not on its program, which is linked anew for any change to the engine.
+function(bake_art)
+    file(GLOB baker CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/art/*)
+    file(GLOB atlases CONFIGURE_DEPENDS RELATIVE ${assets}/art ${assets}/art/*)
+    foreach(atlas IN LISTS atlases)
+        file(GLOB_RECURSE sheets CONFIGURE_DEPENDS ${assets}/art/${atlas}/*.svg)
+        add_custom_command(
+            OUTPUT ${data}/art/${atlas}.sprites
+            COMMAND bake art ${assets}/art/${atlas} ${data}/art
+            DEPENDS ${sheets} ${assets}/art/${atlas} ${baker} ${PROJECT_SOURCE_DIR}/src/engine/render/Picture.h
+            COMMENT "Baking art/${atlas}")
+        list(APPEND baked ${data}/art/${atlas}.sprites)
+    endforeach()
+    set(baked ${baked} PARENT_SCOPE)
+endfunction()
+
+bake_art()
 copy_assets(scenes *.yaml scenes)
 copy_assets(templates *.yaml templates)
 copy_assets(sound *.ogg Sound)
