@@ -37,4 +37,23 @@ copy_assets(scenes *.yaml scenes)
 copy_assets(templates *.yaml templates)
 copy_assets(sound *.ogg Sound)
 
+file(GLOB texts CONFIGURE_DEPENDS ${assets}/texts/*.tsv)
+foreach(file IN LISTS texts)
+    cmake_path(GET file STEM table)
+    add_custom_command(
+        OUTPUT ${data}/Table/${table}
+        COMMAND bake-tables --texts ${file} --output ${data}/Table
+        DEPENDS bake-tables ${file}
+        COMMENT "Enciphering ${table}")
+    list(APPEND baked ${data}/Table/${table})
+endforeach()
+
+file(GLOB stages CONFIGURE_DEPENDS ${assets}/stages/*.stages)
+add_custom_command(
+    OUTPUT ${data}/Table/StageData_Kor ${data}/Table/MapData_Kor
+    COMMAND bake-tables --stages ${assets}/stages --output ${data}/Table
+    DEPENDS bake-tables ${stages}
+    COMMENT "Enciphering the stages")
+list(APPEND baked ${data}/Table/StageData_Kor)
+
 add_custom_target(assets ALL DEPENDS ${baked})

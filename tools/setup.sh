@@ -1,0 +1,36 @@
+# Sourced by ./play and ./check: the packages they need, and how they are installed.
+
+game_packages=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-image-dev libgl1 libegl1 libgl1-mesa-dri
+    libpango1.0-dev libcairo2-dev librsvg2-dev fonts-vollkorn fonts-noto-core fonts-noto-cjk
+    libopenal-dev libsndfile1-dev
+    libsqlite3-dev libmbedtls-dev libcurl4-openssl-dev xdg-utils
+    nlohmann-json3-dev libyaml-cpp-dev libglm-dev libfmt-dev libcli11-dev
+)
+check_packages=(
+    clang-format libgtest-dev libgmock-dev libcpp-httplib-dev openssl xvfb xauth xdotool
+)
+
+is_installed() {
+    [ "$(dpkg-query -W -f '${db:Status-Status}\n' "$1" 2>/dev/null | head -n 1)" = installed ]
+}
+
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        echo "There is no apt here. Orlivane needs what Debian calls: $*" >&2
+        return
+    fi
+
+    local package missing=() as_root=()
+    for package; do
+        is_installed "$package" || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing: ${missing[*]}" >&2
+    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

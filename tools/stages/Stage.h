@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/tables/MapData.h"
+#include "core/tables/StageData.h"
+
+#include <vector>
+
+namespace orlivane {
+
+/// A stage as the tables will hold it. Its moves, score target and goal counts are all on its first map.
+struct Stage {
+    StageData row;
+    std::vector<MapData> maps;
+    /// The file and line where it starts, as a message gives them.
+    std::string origin;
+};
+
+} // namespace orlivane

@@ -1,0 +1,29 @@
+#include "engine/base/FatalError.h"
+#include "platform/Settings.h"
+#include "stages/StageReader.h"
+#include "tables/TableWriter.h"
+
+#include <CLI/CLI.hpp>
+
+using namespace orlivane;
+
+int main(int argc, char** argv) try {
+    CLI::App app("Turns readable texts and stages into the enciphered tables that the game loads.");
+    std::string texts;
+    std::string stages;
+    std::string output;
+    app.add_option("--texts", texts, "A .tsv file of messages");
+    app.add_option("--stages", stages, "A folder of .stages files");
+    app.add_option("-o,--output", output, "The folder for the tables")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    const TableWriter writer(output, Settings().tableKey);
+    if (!texts.empty())
+        writer.WriteTexts(texts);
+    if (!stages.empty())
+        writer.WriteStages(ReadStageFolder(stages));
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
