@@ -45,6 +45,12 @@ const Data& Resources::DefineTemplate(const std::string& path, const std::string
     return Expanded(fileName);
 }
 
+const SoundClip& Resources::Sound(std::string_view path) {
+    if (const auto known = mSounds.find(path); known != mSounds.end())
+        return known->second;
+    return mSounds.emplace(path, SoundClip(mFolder / fmt::format("{}.ogg", path))).first->second;
+}
+
 const Data& Resources::Expanded(const std::string& fileName) {
     if (const auto known = mExpanded.find(fileName); known != mExpanded.end())
         return known->second;

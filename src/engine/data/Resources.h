@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundClip.h"
 #include "engine/data/Data.h"
 
 #include <filesystem>
@@ -26,6 +27,8 @@ public:
     const Data& Scene(std::string_view name);
     /// Makes a template of a text that is not in a file, under the given path.
     const Data& DefineTemplate(const std::string& path, const std::string& yaml);
+    /// By a path such as "Sound/BGM/Opening".
+    const SoundClip& Sound(std::string_view path);
 
 private:
     using Files = std::map<std::string, Data, std::less<>>;
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<Atlases> mSprites;
     Files mSources;
     Files mExpanded;
+    std::map<std::string, SoundClip, std::less<>> mSounds;
 };
 
 } // namespace orlivane

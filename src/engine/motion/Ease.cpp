@@ -74,22 +74,24 @@ float Eased(Ease ease, float t) {
     return t;
 }
 
+std::optional<Ease> EaseNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Ease> kNames[]{
+        {"linear", Ease::Linear},       {"inQuad", Ease::InQuad},     {"outQuad", Ease::OutQuad},
+        {"inOutQuad", Ease::InOutQuad}, {"outCubic", Ease::OutCubic}, {"inOutCubic", Ease::InOutCubic},
+        {"outQuint", Ease::OutQuint},   {"outExpo", Ease::OutExpo},   {"inOutSine", Ease::InOutSine},
+        {"inBack", Ease::InBack},       {"outBack", Ease::OutBack},   {"outBounce", Ease::OutBounce},
+    };
+    for (const auto& [known, ease] : kNames)
+        if (known == name)
+            return ease;
+    return std::nullopt;
+}
+
 template <>
 Ease Data::As() const {
-    return OneOf<Ease>({
-        {"linear", Ease::Linear},
-        {"inQuad", Ease::InQuad},
-        {"outQuad", Ease::OutQuad},
-        {"inOutQuad", Ease::InOutQuad},
-        {"outCubic", Ease::OutCubic},
-        {"inOutCubic", Ease::InOutCubic},
-        {"outQuint", Ease::OutQuint},
-        {"outExpo", Ease::OutExpo},
-        {"inOutSine", Ease::InOutSine},
-        {"inBack", Ease::InBack},
-        {"outBack", Ease::OutBack},
-        {"outBounce", Ease::OutBounce},
-    });
+    if (const std::optional<Ease> ease = EaseNamed(Text()))
+        return *ease;
+    Fail("\"" + Text() + "\" is not an easing");
 }
 
 } // namespace orlivane

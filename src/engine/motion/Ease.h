@@ -2,6 +2,8 @@
 
 #include "engine/data/Data.h"
 
+#include <optional>
+
 namespace orlivane {
 
 enum class Ease {
@@ -23,6 +25,8 @@ enum class Ease {
 float Eased(Ease ease, float t);
 
 /// In a template an easing is its name with a small first letter: `outBack`.
+std::optional<Ease> EaseNamed(std::string_view name);
+
 template <>
 Ease Data::As() const;
 

@@ -61,6 +61,14 @@ const SpriteFrame& Atlases::Get(const Data& name) const {
     name.Fail(fmt::format("there is no sprite \"{}\"", name.As<std::string>()));
 }
 
+std::span<const SpriteFrame* const> Atlases::Sequence(std::string_view name) const {
+    auto& frames = mSequences[std::string(name)];
+    if (frames.empty())
+        while (const SpriteFrame* frame = Find(fmt::format("{}_{}", name, frames.size())))
+            frames.push_back(frame);
+    return frames;
+}
+
 void Atlases::ReadIndex(const std::filesystem::path& file) {
     std::istringstream fields(ReadFile(file));
     const Picture* page = nullptr;

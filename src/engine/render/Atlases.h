@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <span>
 #include <unordered_map>
 
 namespace orlivane {
@@ -30,6 +31,8 @@ public:
     const SpriteFrame& Get(std::string_view name) const;
     /// The same for a name in a template, so that the error points there.
     const SpriteFrame& Get(const Data& name) const;
+    /// The frames `<name>_0`, `<name>_1` and so on; none if there is no first.
+    std::span<const SpriteFrame* const> Sequence(std::string_view name) const;
 
 private:
     void ReadIndex(const std::filesystem::path& file);
@@ -37,6 +40,7 @@ private:
     std::deque<Picture> mPages;
     std::deque<std::string> mNames;
     std::unordered_map<std::string_view, SpriteFrame> mFrames;
+    mutable std::unordered_map<std::string, std::vector<const SpriteFrame*>> mSequences;
 };
 
 } // namespace orlivane

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/ObjectBuilder.h"
 
@@ -11,7 +12,8 @@ World::World(Resources& resources, std::uint64_t seed)
       mBuilder(std::make_unique<ObjectBuilder>()),
       mDice(seed),
       mCosmeticDice(~seed),
-      mRoot(new Object(*this, "")) {
+      mRoot(new Object(*this, "")),
+      mAudio(&AudioDevice::Silence()) {
     RegisterEngineComponents(*mBuilder);
 }
 
@@ -22,6 +24,9 @@ void World::Step() {
     // A scene may ask for another while it is being created; it is then replaced before it starts.
     while (IsLoadingScene())
         ChangeScene();
+    StartComponents();
+
+    mInput.Dispatch();
     StartComponents();
 
     mSteps.Run();
@@ -36,6 +41,7 @@ void World::Step() {
     mTweens.DropEnded();
     mRoutines.DropEnded();
     mDestroyed.clear();
+    mAudio->Update();
 }
 
 Object& World::Create(std::string name, Object* parent) const {
@@ -52,6 +58,8 @@ Object& World::Instantiate(std::string_view path, Object* parent) const {
 void World::SetInBackground(bool inBackground) {
     if (std::exchange(mInBackground, inBackground) == inBackground)
         return;
+    if (inBackground)
+        mInput.Cancel();
     std::vector<Component*> components;
     mRoot->CollectComponents(components);
     for (Component* component : components)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
@@ -9,6 +10,7 @@
 
 namespace orlivane {
 
+class AudioDevice;
 class ObjectBuilder;
 class Resources;
 
@@ -28,6 +30,10 @@ public:
     ObjectBuilder& Builder() const { return *mBuilder; }
     Clock& Time() { return mClock; }
     const Clock& Time() const { return mClock; }
+    Input& GetInput() { return mInput; }
+    /// Silent until a device is handed in, which must be before any sound plays.
+    AudioDevice& Audio() const { return *mAudio; }
+    void SetAudio(AudioDevice& device) { mAudio = &device; }
     Tweens& AllTweens() { return mTweens; }
     /// For whatever decides the game.
     Random& Dice() { return mDice; }
@@ -50,7 +56,7 @@ public:
     bool IsLoadingScene() const { return !mNextScene.empty(); }
     const std::string& SceneName() const { return mScene; }
 
-    /// Tells the live components, through OnApplicationPause, when it changes.
+    /// Tells the live components, through OnApplicationPause, when it changes. Going there ends a touch.
     void SetInBackground(bool inBackground);
     void Quit() { mQuitting = true; }
     bool IsQuitting() const { return mQuitting; }
@@ -68,6 +74,8 @@ private:
     Random mDice;
     Random mCosmeticDice;
     std::unique_ptr<Object> mRoot;
+    Input mInput{*mRoot};
+    AudioDevice* mAudio;
     std::vector<std::unique_ptr<Object>> mDestroyed;
     std::vector<Handle<Component>> mUnstarted;
     StepList mSteps{&Component::mStep, &Component::Step};

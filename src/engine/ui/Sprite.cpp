@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/data/Resources.h"
+#include "engine/motion/FrameAnimation.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/World.h"
@@ -34,24 +35,30 @@ Rect Cropped(const Rect& source, const Rect& piece, const Rect& shown) {
 } // namespace
 
 std::string_view Sprite::Name() const {
-    return mFrame ? mFrame->name : std::string_view();
+    return Frame() ? Frame()->name : std::string_view();
 }
 
 void Sprite::SetName(std::string_view name) {
     if (name.empty())
         mFrame = nullptr;
-    else if (name != Name())
+    else if (!mFrame || name != mFrame->name)
         mFrame = &GetWorld().Assets().Sprites().Get(name);
 }
 
+const SpriteFrame* Sprite::Frame() const {
+    const SpriteFrame* animated = mAnimation && mAnimation->IsEnabled() ? mAnimation->Shown() : nullptr;
+    return animated ? animated : mFrame;
+}
+
 void Sprite::Draw(Canvas& canvas) const {
-    if (!mFrame)
+    const SpriteFrame* frame = Frame();
+    if (!frame)
         return;
     const Vec2 size = DrawnSize();
     const Rect filled = FilledPart(size);
     const Affine place = Affine::From(Placed(size).Centre(), 0, mMirror);
-    const Cuts x = Cut(size.x, mFrame->size.x, mFrame->lowBorder.x, mFrame->highBorder.x);
-    const Cuts y = Cut(size.y, mFrame->size.y, mFrame->lowBorder.y, mFrame->highBorder.y);
+    const Cuts x = Cut(size.x, frame->size.x, frame->lowBorder.x, frame->highBorder.x);
+    const Cuts y = Cut(size.y, frame->size.y, frame->lowBorder.y, frame->highBorder.y);
     for (std::size_t row = 0; row < 3; ++row) {
         if (y.at[row] >= y.at[row + 1])
             continue;
@@ -59,7 +66,7 @@ void Sprite::Draw(Canvas& canvas) const {
             const Rect piece{{x.at[column], y.at[row]}, {x.at[column + 1], y.at[row + 1]}};
             const Rect source{{x.source[column], y.source[row]}, {x.source[column + 1], y.source[row + 1]}};
             if (const Rect shown = piece.Intersection(filled); shown.HasArea())
-                canvas.DrawPart(*mFrame, Cropped(source, piece, shown), shown, place, {}, mAdditive);
+                canvas.DrawPart(*frame, Cropped(source, piece, shown), shown, place, {}, mAdditive);
         }
     }
 }
@@ -80,14 +87,14 @@ void Sprite::Load(const Data& settings) {
 }
 
 Vec2 Sprite::NaturalSize() const {
-    return mFrame ? mFrame->size : Vec2{0};
+    return Frame() ? Frame()->size : Vec2{0};
 }
 
 Vec2 Sprite::DrawnSize() const {
     if (!mKeepAspect)
         return Size();
-    const Vec2 room = Size() / mFrame->size;
-    return mFrame->size * std::min(room.x, room.y);
+    const Vec2 room = Size() / Frame()->size;
+    return Frame()->size * std::min(room.x, room.y);
 }
 
 /// Around the middle of the sprite, and before it is flipped.

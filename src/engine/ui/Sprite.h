@@ -6,6 +6,7 @@
 
 namespace orlivane {
 
+class FrameAnimation;
 struct SpriteFrame;
 
 /// Shows a sprite of the atlases. One that was drawn with slice borders keeps them when it is stretched.
@@ -19,7 +20,8 @@ public:
     void SetName(std::string_view name);
     /// The same for a sprite that was looked up beforehand, and must last as long as it is shown.
     void SetFrame(const SpriteFrame* frame) { mFrame = frame; }
-    const SpriteFrame* Frame() const { return mFrame; }
+    /// What it shows now, which a FrameAnimation on its object decides if there is one.
+    const SpriteFrame* Frame() const;
 
     float FillAmount() const { return mFillAmount; }
     /// How much is shown, from 0 to 1; the rest is cut off.
@@ -34,11 +36,14 @@ protected:
     void Load(const Data& settings) override;
 
 private:
+    friend class FrameAnimation;
+
     Vec2 NaturalSize() const override;
     Vec2 DrawnSize() const;
     Rect FilledPart(Vec2 size) const;
 
     const SpriteFrame* mFrame = nullptr;
+    const FrameAnimation* mAnimation = nullptr;
     Vec2 mMirror{1};
     float mFillAmount = 1;
     FillDirection mFillDirection = FillDirection::Right;

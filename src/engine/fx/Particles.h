@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace orlivane {
+
+class Emitter;
+struct SpriteFrame;
+
+/// A particle effect, which starts again whenever it becomes live. Its start colour is the widget's colour.
+///
+/// The particles are worked out from the clock when they are drawn. Only a trail steps, to note where the
+/// object has been.
+class Particles final : public Widget {
+public:
+    /// From the start, with other particles than last time.
+    void Play();
+
+    void Draw(Canvas& canvas) const override;
+
+protected:
+    void Load(const Data& settings) override;
+    void OnEnable() override;
+    void LateStep() override;
+
+private:
+    struct Footprint {
+        double time;
+        Affine toWorld;
+    };
+
+    double Now() const;
+    Affine ToWorldAt(double time) const;
+
+    const Emitter* mEmitter = nullptr;
+    std::vector<const SpriteFrame*> mFrames;
+    std::vector<Footprint> mFootprints;
+    std::uint64_t mSeed = 0;
+    double mStart = 0;
+    float mDelay = 0; // below 0 for an effect that starts in full flow
+    bool mPlaying = false;
+    bool mPlaysWhenShown = true;
+    bool mAdditive = false;
+    bool mTrail = false;
+    bool mRealTime = false;
+};
+
+} // namespace orlivane

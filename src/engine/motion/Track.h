@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/motion/Ease.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace orlivane {
+
+/// When a key falls, and the easing that leads up to it.
+struct KeyTime {
+    /// Reads the key of a map entry such as `0.25 outBack: 1`.
+    static KeyTime Of(const Data& entry, Ease fallback);
+
+    float time;
+    Ease ease;
+};
+
+/// A value over time. In a template it is a map from rising times to values, or one value that never changes.
+/// It holds its first and last values outside its keys, and a text jumps at each key.
+template <class T>
+class Track {
+public:
+    /// Stays empty if `settings` lacks the key.
+    void Read(const Data& settings, std::string_view key, Ease ease = Ease::Linear) {
+        const Data* keys = settings.Find(key);
+        if (!keys)
+            return;
+        if (!keys->IsMap())
+            return Add({0, ease}, keys->As<T>());
+        for (const Data& entry : keys->Items()) {
+            const KeyTime when = KeyTime::Of(entry, ease);
+            if (*this && when.time <= End())
+                entry.Fail("the times of a track must rise");
+            Add(when, entry.As<T>());
+        }
+    }
+
+    void Add(KeyTime when, T value) { mKeys.push_back({when, std::move(value)}); }
+
+    explicit operator bool() const { return !mKeys.empty(); }
+    float End() const { return mKeys.empty() ? 0 : mKeys.back().time; }
+
+    /// `fallback` is the value of an empty track.
+    T At(float time, const T& fallback = {}) const {
+        if (mKeys.empty())
+            return fallback;
+        const auto next = std::ranges::upper_bound(mKeys, time, {}, &Key::time);
+        if (next == mKeys.begin())
+            return next->value;
+        const Key& last = next[-1];
+        if constexpr (!std::is_same_v<T, std::string>)
+            if (next != mKeys.end())
+                return Lerp(last.value, next->value,
+                            Eased(next->ease, (time - last.time) / (next->time - last.time)));
+        return last.value;
+    }
+
+private:
+    struct Key : KeyTime {
+        T value;
+    };
+
+    std::vector<Key> mKeys;
+};
+
+} // namespace orlivane
