@@ -2,6 +2,7 @@
 
 #include "engine/base/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/TextCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,11 @@ void Canvas::DrawStrip(const SpriteFrame& frame, const Strip& strip) {
         }
         start = end;
     }
+}
+
+void Canvas::DrawText(const TextBlock& block, Vec2 pivot) {
+    const TextCache::Entry& text = mTexts.Get(block, mList);
+    DrawPart(text.frame, {Vec2{0}, Vec2{1}}, text.area, {.origin = -pivot * text.box});
 }
 
 void Canvas::AddQuad(const SpriteFrame& frame, const Rect& part, const std::array<Vec2, 4>& onScreen,

@@ -3,6 +3,7 @@
 #include "engine/data/Data.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/World.h"
+#include "engine/text/Typesetter.h"
 
 namespace orlivane {
 
@@ -38,10 +39,15 @@ void ReadPaint(const Data& settings, TextStyle& style) {
 } // namespace
 
 TextFacts Label::Measure() const {
-    return {};
+    return MeasureText(Block());
 }
 
-void Label::Draw(Canvas&) const {}
+void Label::Draw(Canvas& canvas) const {
+    const Rect box = Placed(GivenSize());
+    const float spill = Style().size;
+    if (!Text().empty() && (!box.HasArea() || canvas.Shows({box.min - spill, box.max + spill})))
+        canvas.DrawText(Block(), Pivot());
+}
 
 void Label::Load(const Data& settings) {
     LoadAppearance(settings);

@@ -1,0 +1,68 @@
+#include "engine/render/Painter.h"
+
+#include "engine/base/Screen.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+
+namespace orlivane {
+
+namespace {
+
+constexpr float kLeastVisibleAlpha = 0.5f / 255;
+
+} // namespace
+
+const DrawList& Painter::Paint(const World& world) {
+    mItems.clear();
+    mOrder.clear();
+    const Affine worldToScreen = Affine::From(screen::FromWorld(Vec2{0}), 0, Vec2{1 / screen::kUiScale});
+    Collect(world.Root(), {worldToScreen, {Vec2{0}, screen::kSize}});
+    std::ranges::sort(mOrder);
+
+    mList.Clear();
+    mTexts.BeginFrame();
+    for (const Rank& rank : mOrder) {
+        const auto& [widget, context] = mItems[rank.item];
+        const Color tint = widget->GetColor().WithAlpha(widget->Alpha() * context.alpha);
+        Canvas canvas(mList, mTexts, context.toScreen, tint, context.clip);
+        widget->Draw(canvas);
+    }
+    return mList;
+}
+
+void Painter::Collect(const Object& object, Context context) {
+    context.toScreen = context.toScreen * object.LocalTransform();
+    for (const auto& component : object.Components()) {
+        if (typeid(*component) != typeid(Panel) || !component->IsLive())
+            continue;
+        const auto& panel = static_cast<const Panel&>(*component);
+        context.panelDepth = panel.Depth();
+        context.alpha *= panel.Alpha();
+        if (panel.Clip())
+            context.clip = context.clip.Intersection(context.toScreen.Bounds(*panel.Clip()));
+    }
+
+    Context below = context;
+    for (const auto& component : object.Components()) {
+        const auto* widget = component->IsLive() ? dynamic_cast<const Widget*>(component.get()) : nullptr;
+        if (!widget)
+            continue;
+        below.alpha *= widget->Alpha();
+        if (context.alpha * widget->Alpha() >= kLeastVisibleAlpha) {
+            mOrder.push_back({context.panelDepth, widget->Depth(), mItems.size()});
+            mItems.push_back({widget, context});
+        }
+    }
+
+    if (below.alpha < kLeastVisibleAlpha)
+        return;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (const Object& child = object.ChildAt(i); child.IsActive())
+            Collect(child, below);
+}
+
+} // namespace orlivane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/text/TextCache.h"
+
+namespace orlivane {
+
+class Object;
+class Widget;
+class World;
+
+/// Turns the live widgets of a world into a draw list: by panel depth, then widget depth, then the order of
+/// the tree. Each list builds on the patches of those before it, so one back end must be given them all.
+class Painter {
+public:
+    /// Good until the next call.
+    const DrawList& Paint(const World& world);
+
+private:
+    /// What an object takes over from those above it.
+    struct Context {
+        Affine toScreen;
+        Rect clip;
+        float alpha = 1;
+        int panelDepth = 0;
+    };
+
+    struct Item {
+        const Widget* widget;
+        Context context;
+    };
+
+    struct Rank {
+        int panelDepth, depth;
+        std::size_t item;
+
+        auto operator<=>(const Rank&) const = default;
+    };
+
+    void Collect(const Object& object, Context context);
+
+    std::vector<Item> mItems;
+    std::vector<Rank> mOrder;
+    TextCache mTexts;
+    DrawList mList;
+};
+
+} // namespace orlivane

@@ -1,0 +1,234 @@
+#include "engine/text/Typesetter.h"
+
+#include "engine/base/Owned.h"
+#include "engine/render/Picture.h"
+
+#include <fmt/core.h>
+#include <glm/common.hpp>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orlivane {
+
+namespace {
+
+/// Every text is shaped at this one size and then scaled, since each new size would load the fonts again.
+constexpr float kShapingSize = 64;
+
+// In ems. The fonts' own line heights differ widely, and would make a box fit in one language and not the
+// next.
+constexpr float kLinePitch = 1.24f;
+constexpr float kThaiLinePitch = 1.4f; // marks stack above and below its letters
+constexpr float kBaseline = 0.85f;     // from the top of a line, so that capitals sit in its middle
+constexpr float kCapitalHeight = 0.7f;
+
+std::string_view CjkRegion(std::string_view language) {
+    if (language.starts_with("ja"))
+        return "JP";
+    if (language.starts_with("ko"))
+        return "KR";
+    return language == "zh-TW" ? "TC" : "SC";
+}
+
+Owned<PangoFontDescription, pango_font_description_free> Describe(Font font, std::string_view language) {
+    const std::string families =
+        fmt::format("{0}Noto {1},Noto {1} Thai,Noto {1} CJK {2}", font == Font::Display ? "Vollkorn," : "",
+                    font == Font::Body ? "Sans" : "Serif", CjkRegion(language));
+    Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
+    pango_font_description_set_family(description.get(), families.c_str());
+    pango_font_description_set_weight(description.get(),
+                                      font == Font::Display ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(description.get(), kShapingSize * PANGO_SCALE);
+    return description;
+}
+
+/// Unhinted, so that its measures scale exactly.
+Owned<PangoContext, g_object_unref> MakeContext(const std::string& language) {
+    Owned<PangoContext, g_object_unref> context(
+        pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), false);
+    pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
+    return context;
+}
+
+void SetSource(cairo_t* cairo, Color color) {
+    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+}
+
+/// A text broken into lines at the largest size that fits. Lengths are in UI units; y runs down from the top
+/// of the box.
+class Setting {
+public:
+    explicit Setting(const TextBlock& block)
+        : mBlock(block), mStyle(block.style), mLayout(pango_layout_new(MakeContext(block.language).get())) {
+        const Owned<char, g_free> text(g_utf8_make_valid(block.text.data(), std::ssize(block.text)));
+        pango_layout_set_text(mLayout.get(), text.get(), -1);
+        pango_layout_set_font_description(mLayout.get(), Describe(mStyle.font, block.language).get());
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("lnum"));
+        pango_layout_set_attributes(mLayout.get(), attributes.get());
+        ShrinkToFit();
+    }
+
+    TextFacts Facts() const {
+        return {Extent(), mSize, LineCount(), pango_layout_get_unknown_glyphs_count(mLayout.get()), !Fits()};
+    }
+
+    PaintedText Paint() const {
+        const Rect ink = Ink();
+        const Vec2 corner = glm::floor(ink.min * float{kPixelsPerUnit}) - 2.f;
+        const Vec2 pixels =
+            glm::min(glm::ceil(ink.max * float{kPixelsPerUnit}) + 2.f - corner, Vec2{kMaxTextSide});
+        Image image(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        PaintInto(image, corner);
+
+        const Vec2 box = Box();
+        const Rect area{corner / float{kPixelsPerUnit}, (corner + pixels) / float{kPixelsPerUnit}};
+        return {std::move(image), {{area.min.x, box.y - area.max.y}, {area.max.x, box.y - area.min.y}}, box};
+    }
+
+private:
+    void ShrinkToFit() {
+        const float least = mStyle.minSize > 0 ? std::min(mStyle.minSize, mStyle.size) : mStyle.size / 2;
+        SetSize(mStyle.size);
+        while (!Fits() && mSize > least)
+            SetSize(std::max(least, std::ceil(mSize * 0.97f) - 1));
+        if (!Fits()) // only now may a word be split
+            pango_layout_set_wrap(mLayout.get(), PANGO_WRAP_WORD_CHAR);
+    }
+
+    void SetSize(float size) {
+        mSize = size;
+        if (mStyle.wrap && mBlock.box.x > 0)
+            pango_layout_set_width(mLayout.get(), static_cast<int>(mBlock.box.x / Scale() * PANGO_SCALE));
+    }
+
+    bool Fits() const {
+        const Vec2 excess = Extent() - Box();
+        return std::max(excess.x, excess.y) < 0.01f;
+    }
+
+    float Scale() const { return mSize / kShapingSize; }
+    float Units(int pangoUnits) const { return static_cast<float>(pangoUnits) / PANGO_SCALE * Scale(); }
+    float Outline() const { return mStyle.outline * mSize / mStyle.size; }
+    Vec2 Shadow() const { return Vec2{mStyle.shadow.x, -mStyle.shadow.y} * mSize / mStyle.size; }
+    int LineCount() const { return pango_layout_get_line_count(mLayout.get()); }
+    PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(mLayout.get(), index); }
+
+    float Pitch() const {
+        return (mBlock.language == "th" ? kThaiLinePitch : kLinePitch) * mStyle.lineSpacing * mSize;
+    }
+
+    float WidthOf(int line) const {
+        PangoRectangle logical;
+        pango_layout_line_get_extents(Line(line), nullptr, &logical);
+        return Units(logical.width);
+    }
+
+    Vec2 Extent() const {
+        Vec2 extent{0, mSize + Pitch() * static_cast<float>(LineCount() - 1)};
+        for (int line = 0; line < LineCount(); ++line)
+            extent.x = std::max(extent.x, WidthOf(line));
+        return extent;
+    }
+
+    Vec2 Box() const {
+        const Vec2 extent = Extent();
+        return {mBlock.box.x > 0 ? mBlock.box.x : extent.x, mBlock.box.y > 0 ? mBlock.box.y : extent.y};
+    }
+
+    /// The left end of a line's baseline.
+    Vec2 StartOf(int line) const {
+        const Vec2 box = Box();
+        const float top = (box.y - Extent().y) * (1 - mStyle.align.y);
+        return {(box.x - WidthOf(line)) * mStyle.align.x,
+                top + kBaseline * mSize + Pitch() * static_cast<float>(line)};
+    }
+
+    /// Around all that is painted.
+    Rect Ink() const {
+        Rect all{StartOf(0), StartOf(0)};
+        for (int line = 0; line < LineCount(); ++line) {
+            PangoRectangle ink;
+            pango_layout_line_get_extents(Line(line), &ink, nullptr);
+            const Vec2 corner = StartOf(line) + Vec2{Units(ink.x), Units(ink.y)};
+            all = {glm::min(all.min, corner),
+                   glm::max(all.max, corner + Vec2{Units(ink.width), Units(ink.height)})};
+        }
+        return {all.min - Outline() + glm::min(Shadow(), 0.f), all.max + Outline() + glm::max(Shadow(), 0.f)};
+    }
+
+    void PaintInto(Image& image, Vec2 corner) const {
+        const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(image.Row(0)), CAIRO_FORMAT_ARGB32, image.Width(),
+            image.Height(), image.Pitch()));
+        const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+        cairo_rectangle(cairo.get(), 1, 1, image.Width() - 2, image.Height() - 2);
+        cairo_clip(cairo.get());
+        cairo_translate(cairo.get(), -corner.x, -corner.y);
+        cairo_scale(cairo.get(), kPixelsPerUnit, kPixelsPerUnit);
+        cairo_set_tolerance(cairo.get(), 0.25);
+        cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cairo.get(), 2 * Outline());
+        // Each layer replaces what is under it, so that a see-through one doesn't darken where it overlaps.
+        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+        if (Shadow() != Vec2{0})
+            PaintSilhouette(cairo.get(), Shadow(), mStyle.shadowColor);
+        if (Outline() > 0)
+            PaintSilhouette(cairo.get(), Vec2{0}, mStyle.outlineColor);
+        for (int line = 0; line < LineCount(); ++line)
+            PaintLetters(cairo.get(), line);
+        cairo_surface_flush(surface.get());
+    }
+
+    void PaintSilhouette(cairo_t* cairo, Vec2 offset, Color color) const {
+        for (int line = 0; line < LineCount(); ++line)
+            Trace(cairo, line, offset);
+        SetSource(cairo, color);
+        cairo_stroke_preserve(cairo);
+        cairo_fill(cairo);
+    }
+
+    void PaintLetters(cairo_t* cairo, int line) const {
+        const float baseline = StartOf(line).y;
+        const Owned<cairo_pattern_t, cairo_pattern_destroy> fill(
+            cairo_pattern_create_linear(0, baseline - kCapitalHeight * mSize, 0, baseline));
+        for (const auto& [at, color] : {std::pair(0, mStyle.top), std::pair(1, mStyle.bottom)})
+            cairo_pattern_add_color_stop_rgba(fill.get(), at, color.r, color.g, color.b, color.a);
+        Trace(cairo, line, Vec2{0});
+        cairo_set_source(cairo, fill.get());
+        cairo_fill(cairo);
+    }
+
+    void Trace(cairo_t* cairo, int line, Vec2 offset) const {
+        const Vec2 start = StartOf(line) + offset;
+        cairo_save(cairo);
+        cairo_move_to(cairo, start.x, start.y);
+        cairo_scale(cairo, Scale(), Scale());
+        pango_cairo_layout_line_path(cairo, Line(line));
+        cairo_restore(cairo);
+    }
+
+    const TextBlock& mBlock;
+    const TextStyle& mStyle;
+    Owned<PangoLayout, g_object_unref> mLayout;
+    float mSize = 0;
+};
+
+} // namespace
+
+TextFacts MeasureText(const TextBlock& block) {
+    return Setting(block).Facts();
+}
+
+PaintedText PaintText(const TextBlock& block) {
+    return Setting(block).Paint();
+}
+
+} // namespace orlivane

@@ -1,0 +1,170 @@
+#include "engine/window/Display.h"
+
+#include "engine/base/FatalError.h"
+#include "engine/base/Screen.h"
+#include "engine/scene/World.h"
+
+#include <SDL_opengl.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+
+namespace orlivane {
+
+namespace {
+
+template <class T>
+T* Require(T* made, std::string_view what) {
+    if (!made)
+        throw FatalError("cannot make {}: {}", what, SDL_GetError());
+    return made;
+}
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect Rounded(const Rect& rect) {
+    const glm::ivec2 min = glm::round(rect.min);
+    const glm::ivec2 max = glm::round(rect.max);
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// Keeps a sprite smooth when it is shown far below its size. SDL has no call for this, so it goes to OpenGL.
+void AddMipmaps(SDL_Texture* texture) {
+    constexpr float kLevels = 2;    // as far as the atlases' edge bleed reaches
+    constexpr float kBias = -0.95f; // plain filtering is sharper, and good to nearly a third of the size
+    const auto generate =
+        reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
+    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return;
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kBias);
+    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    SDL_GL_UnbindTexture(texture);
+}
+
+} // namespace
+
+Display::Video::Video(const char* drivers) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw FatalError("there is no display to open a window on ({})", SDL_GetError());
+}
+
+Display::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Display(const char* drivers, const std::string& title, Vec2 size) : mVideo(drivers) {
+    constexpr Uint32 kFlags =
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    mWindow.reset(Require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           static_cast<int>(size.x), static_cast<int>(size.y), kFlags),
+                          "a window"));
+    mRenderer.reset(
+        Require(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
+                "an OpenGL renderer"));
+}
+
+Vec2 Display::ToScreen(Vec2 inWindow) const {
+    return ScreenToPixels().Inverse() * (inWindow * PixelSize());
+}
+
+void Display::Draw(const World& world) {
+    std::erase_if(mResidents, [](const auto& entry) { return !entry.second.picture; });
+    const DrawList& list = mPainter.Paint(world);
+    if (std::exchange(mScene, world.SceneName()) != world.SceneName())
+        DropUnusedPictures();
+
+    for (const DrawList::Patch& patch : list.Patches()) {
+        const SDL_Rect area{patch.x, patch.y, patch.pixels.Width(), patch.pixels.Height()};
+        SDL_UpdateTexture(TextureOf(*patch.picture), &area, patch.pixels.Row(0), patch.pixels.Pitch());
+    }
+    SDL_SetRenderDrawColor(mRenderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(mRenderer.get());
+    const Affine toPixels = ScreenToPixels();
+    for (const DrawList::Batch& batch : list.Batches())
+        DrawBatch(batch, toPixels);
+}
+
+void Display::Present() {
+    SDL_RenderPresent(mRenderer.get());
+}
+
+Image Display::ReadPixels() const {
+    const glm::ivec2 size = PixelSize();
+    Image image(size.x, size.y);
+    if (SDL_RenderReadPixels(mRenderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.Row(0),
+                             image.Pitch()) != 0)
+        throw FatalError("cannot read the picture back: {}", SDL_GetError());
+    return image;
+}
+
+Vec2 Display::PixelSize() const {
+    glm::ivec2 size{0};
+    SDL_GetRendererOutputSize(mRenderer.get(), &size.x, &size.y);
+    return size;
+}
+
+Affine Display::ScreenToPixels() const {
+    const Vec2 pixels = PixelSize();
+    const float scale = std::min(pixels.x / screen::kWidth, pixels.y / screen::kHeight);
+    const Vec2 margin = glm::floor((pixels - screen::kSize * scale) / 2.f + 0.5f);
+    return Affine::From({margin.x, pixels.y - margin.y}, 0, {scale, -scale});
+}
+
+void Display::DrawBatch(const DrawList::Batch& batch, const Affine& toPixels) {
+    mVertices.clear();
+    for (const Quad& quad : batch.quads) {
+        for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
+            const auto& [position, uv, color] = quad[corner];
+            const Vec2 at = toPixels * position;
+            mVertices.push_back({{at.x, at.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
+        }
+    }
+    SDL_Texture* texture = TextureOf(*batch.picture);
+    const SDL_Rect clip = Rounded(toPixels.Bounds(batch.clip));
+    SDL_RenderSetClipRect(mRenderer.get(), &clip);
+    SDL_RenderGeometry(mRenderer.get(), texture, mVertices.data(), static_cast<int>(mVertices.size()),
+                       nullptr, 0);
+}
+
+SDL_Texture* Display::TextureOf(const Picture& picture) {
+    Resident& resident = mResidents[&picture];
+    if (!resident.texture)
+        resident = {picture, Upload(picture)};
+    resident.usedInScene = true;
+    return resident.texture.get();
+}
+
+Owned<SDL_Texture, SDL_DestroyTexture> Display::Upload(const Picture& picture) const {
+    const Image image = picture.Load();
+    Owned<SDL_Texture, SDL_DestroyTexture> texture(
+        Require(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  image.Width(), image.Height()),
+                "a texture"));
+    SDL_UpdateTexture(texture.get(), nullptr, image.Row(0), image.Pitch());
+    SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
+    if (!picture.IsPatched())
+        AddMipmaps(texture.get());
+    return texture;
+}
+
+/// What the scene that just ended never showed is unlikely to be needed soon.
+void Display::DropUnusedPictures() {
+    std::erase_if(mResidents,
+                  [](const auto& entry) { return !entry.second.usedInScene && !entry.first->IsPatched(); });
+    for (auto& [picture, resident] : mResidents)
+        resident.usedInScene = false;
+}
+
+} // namespace orlivane

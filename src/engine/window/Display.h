@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/base/Owned.h"
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+
+#include <map>
+
+namespace orlivane {
+
+/// The SDL back end, behind both Window and Offscreen: a surface on which worlds are drawn, letterboxed.
+/// Nothing outside this folder may include it.
+class Display {
+public:
+    /// A hidden window, through the first of the SDL video drivers in a list such as "x11,wayland" that
+    /// works. A FatalError if none does.
+    Display(const char* drivers, const std::string& title, Vec2 size);
+
+    SDL_Window* NativeWindow() const { return mWindow.get(); }
+    /// From a place in the window, 0 to 1 from its upper left, to screen space.
+    Vec2 ToScreen(Vec2 inWindow) const;
+
+    void Draw(const World& world);
+    void Present();
+    /// What was drawn and not yet presented.
+    Image ReadPixels() const;
+
+private:
+    struct Video {
+        explicit Video(const char* drivers);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    /// A picture on the graphics card.
+    struct Resident {
+        Handle<const Picture> picture;
+        Owned<SDL_Texture, SDL_DestroyTexture> texture;
+        bool usedInScene = false;
+    };
+
+    Vec2 PixelSize() const;
+    Affine ScreenToPixels() const;
+    void DrawBatch(const DrawList::Batch& batch, const Affine& toPixels);
+    SDL_Texture* TextureOf(const Picture& picture);
+    Owned<SDL_Texture, SDL_DestroyTexture> Upload(const Picture& picture) const;
+    void DropUnusedPictures();
+
+    Video mVideo;
+    Owned<SDL_Window, SDL_DestroyWindow> mWindow;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> mRenderer;
+    Painter mPainter;
+    std::map<const Picture*, Resident> mResidents;
+    std::vector<SDL_Vertex> mVertices;
+    std::string mScene;
+};
+
+} // namespace orlivane

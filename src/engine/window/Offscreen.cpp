@@ -1,0 +1,23 @@
+#include "engine/window/Offscreen.h"
+
+#include "engine/base/Screen.h"
+#include "engine/window/Display.h"
+
+#include <glm/common.hpp>
+
+namespace orlivane {
+
+Offscreen::Offscreen(float zoom) {
+    // Nobody reads events here, so an interrupt must not be turned into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    mDisplay = std::make_unique<Display>("offscreen", "", glm::round(screen::kSize * zoom));
+}
+
+Offscreen::~Offscreen() = default;
+
+Image Offscreen::Draw(const World& world) {
+    mDisplay->Draw(world);
+    return mDisplay->ReadPixels();
+}
+
+} // namespace orlivane
