@@ -36,6 +36,7 @@ bake_art()
 copy_assets(scenes *.yaml scenes)
 copy_assets(templates *.yaml templates)
 copy_assets(sound *.ogg Sound)
+copy_assets(pages * pages)
 
 file(GLOB texts CONFIGURE_DEPENDS ${assets}/texts/*.tsv)
 foreach(file IN LISTS texts)

@@ -8,13 +8,14 @@ namespace {
 constexpr int kStepsPerSecond = 60;
 
 constexpr std::array kTips{
-    Tip{"Tip_Line_Title", "Tip_Line_Text", "BasicHorizontal"},
-    Tip{"Tip_Bomb_Title", "Tip_Bomb_Text", "BasicFrame"},
-    Tip{"Tip_Rainbow_Title", "Tip_Rainbow_Text", "Icon_ColorBomb"},
-    Tip{"Tip_Combine_Title", "Tip_Combine_Text", "BasicVertical"},
-    Tip{"Tip_Moves_Title", "Tip_Moves_Text", "ExtraMoves"},
-    Tip{"Tip_Stars_Title", "Tip_Stars_Text", "ChestOpen"},
-    Tip{"Tip_Daily_Title", "Tip_Daily_Text", "Gift"},
+    Tip{"Tip_Line", "Tutorial 2", "BasicHorizontal"},
+    Tip{"StarBox_Title", "Tip_Stars_Text", "ChestOpen"},
+    Tip{"Tip_Bomb", "Tutorial 3", "BasicFrame"},
+    Tip{"Explanation_1", "I1Explanation", "bottom_btn_01"},
+    Tip{"Explanation_3", "Tutorial 4", "Icon_ColorBomb"},
+    Tip{"DailyBonus_Title", "Tip_Daily_Text", "Gift"},
+    Tip{"Tip_Combine", "Tutorial 7", "BasicVertical"},
+    Tip{"Explanation_2", "I2Explanation", "bottom_btn_02"},
 };
 
 } // namespace

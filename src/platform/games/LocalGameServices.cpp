@@ -92,12 +92,12 @@ std::vector<Standing> LocalGameServices::Standings(const std::string& leaderboar
     return standings;
 }
 
-void LocalGameServices::OpenSavedGame(const std::string& name, StatusHandler done) {
-    mCompletions.Add([this, name, done = std::move(done)] {
+void LocalGameServices::OpenSavedGame(const std::string& /*name*/, StatusHandler done) {
+    mCompletions.Add([this, done = std::move(done)] {
         if (!mSignedIn)
             return done(AuthenticationError);
         std::error_code error;
-        fs::create_directories(FileOf(name, kGame).parent_path(), error);
+        fs::create_directories(mFolder, error);
         done(error ? InternalError : Success);
     });
 }

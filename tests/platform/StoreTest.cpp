@@ -1,0 +1,180 @@
+#include "engine/base/Files.h"
+#include "engine/base/TempFolder.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/SaveFile.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+namespace orlivane {
+namespace {
+
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+/// One run's view of a save file.
+struct Stores {
+    explicit Stores(const std::filesystem::path& path) : file(path) {}
+
+    SaveFile file;
+    KeyValueStore plain{file};
+    KeyValueStore checked{file, "secret"};
+};
+
+/// While it lasts, no write reaches past a file's first kilobyte.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &mUsual);
+        const rlimit small{1024, mUsual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &mUsual);
+        std::signal(SIGXFSZ, mUsualHandler);
+    }
+
+private:
+    rlimit mUsual{};
+    sighandler_t mUsualHandler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Store : public testing::Test {
+protected:
+    TempFolder folder;
+    std::filesystem::path path = folder.Path() / "odd? 100% #1/progress.db";
+};
+
+TEST_F(Store, ValuesSurviveARestart) {
+    const std::string odd("a#b\0'); DROP TABLE store; --\xff", 29);
+    {
+        Stores run(path);
+        run.checked.SetInt("iCoin", -7);
+        run.checked.SetString("odd'key", odd);
+        run.plain.SetString("NoAds", "tRUE");
+        run.plain.SetString("empty", "");
+    }
+    const Stores run(path);
+    EXPECT_EQ(run.checked.GetInt("iCoin"), -7);
+    EXPECT_EQ(run.checked.GetString("odd'key"), odd);
+    EXPECT_TRUE(run.plain.GetBool("NoAds"));
+    EXPECT_EQ(run.plain.GetString("empty", "fallback"), "");
+    EXPECT_EQ(run.plain.GetInt("NoAds", 3), 3);
+    EXPECT_TRUE(run.plain.GetBool("missing", true));
+    EXPECT_TRUE(run.plain.HasKey("iCoin"));
+    EXPECT_FALSE(run.checked.HasKey("missing"));
+}
+
+TEST_F(Store, AnEditedOrCopiedValueReadsAsTheFallback) {
+    Stores run(path);
+    run.checked.SetInt("miStarNum_1", 23);
+    const std::string signature = run.plain.GetString("miStarNum_1").substr(2);
+
+    const std::pair<std::string, std::string> forgeries[] = {
+        {"miStarNum_1", "99" + signature}, {"miStarNum_1", "23"},
+        {"iCoin", "23" + signature},       {"miStarNum_12", "3" + signature},
+    };
+    for (const auto& [key, stored] : forgeries) {
+        run.plain.SetString(key, stored);
+        EXPECT_TRUE(run.checked.HasKey(key));
+        EXPECT_EQ(run.checked.GetInt(key, -1), -1) << key << " = " << stored;
+    }
+}
+
+TEST_F(Store, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
+    for (const std::string number : {"1", "2"}) {
+        WriteFile(path, "not a database, take " + number);
+        CaptureStderr();
+        Stores(path).plain.SetInt("fresh", 1);
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("starts afresh"));
+        EXPECT_EQ(Stores(path).plain.GetInt("fresh"), 1);
+    }
+    EXPECT_EQ(ReadFile(path.string() + ".unreadable-1"), "not a database, take 1");
+    EXPECT_EQ(ReadFile(path.string() + ".unreadable-2"), "not a database, take 2");
+}
+
+TEST_F(Store, AFailedWriteIsReportedAndGoesWithTheNext) {
+    {
+        Stores run(path);
+        CaptureStderr();
+        {
+            const FullDisk full;
+            run.checked.SetInt("iCoin", 600);
+        }
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("can't be saved"));
+        EXPECT_EQ(run.checked.GetInt("iCoin"), 600);
+        run.checked.SetInt("StarCount", 3);
+    }
+    EXPECT_EQ(Stores(path).checked.GetInt("iCoin"), 600);
+}
+
+TEST_F(Store, StartingOnAFullDiskKeepsTheProgress) {
+    Stores(path).checked.SetInt("iCoin", 600);
+    CaptureStderr();
+    int coins = 0;
+    {
+        const FullDisk full;
+        coins = Stores(path).checked.GetInt("iCoin");
+    }
+    EXPECT_THAT(GetCapturedStderr(), Not(HasSubstr("afresh")));
+    EXPECT_EQ(coins, 600);
+    EXPECT_EQ(Stores(path).checked.GetInt("iCoin"), 600);
+}
+
+std::string LongText(int count) {
+    return std::string(20'000, static_cast<char>('a' + count % 26));
+}
+
+/// Counts upwards in three keys, and tells the pipe each count once it is written.
+[[noreturn]] void WriteForEver(const std::filesystem::path& path, int pipe) {
+    Stores run(path);
+    for (int count = run.checked.GetInt("first") + 1;; ++count) {
+        run.file.Transaction([&] {
+            run.checked.SetInt("first", count);
+            run.checked.SetString("long", LongText(count));
+            run.checked.SetInt("last", count);
+        });
+        if (write(pipe, &count, sizeof count) < 0)
+            _exit(1);
+    }
+}
+
+/// The last count that the writer reported before it was killed.
+int KillAWriter(const std::filesystem::path& path, std::chrono::microseconds after) {
+    int ends[2] = {};
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t writer = fork();
+    if (writer == 0)
+        WriteForEver(path, ends[1]);
+    close(ends[1]);
+
+    int count = 0;
+    EXPECT_GT(read(ends[0], &count, sizeof count), 0);
+    std::this_thread::sleep_for(after);
+    if (writer > 0)
+        kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    while (read(ends[0], &count, sizeof count) > 0) {
+    }
+    close(ends[0]);
+    return count;
+}
+
+TEST_F(Store, AKillInTheMiddleOfWritingLeavesEveryValueOldOrNew) {
+    for (int round = 0; round < 25; ++round) {
+        const int reported = KillAWriter(path, std::chrono::microseconds(round * 170));
+        const Stores run(path);
+        const int count = run.checked.GetInt("first");
+        ASSERT_THAT(count, testing::AnyOf(reported, reported + 1));
+        ASSERT_EQ(run.checked.GetInt("last"), count);
+        ASSERT_TRUE(run.checked.GetString("long") == LongText(count));
+    }
+}
+
+} // namespace
+} // namespace orlivane
