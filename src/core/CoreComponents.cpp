@@ -1,0 +1,18 @@
+#include "core/CoreComponents.h"
+
+#include "core/effects/DestroyEffect.h"
+#include "core/effects/EffectPoolList.h"
+#include "core/effects/HideEffect.h"
+#include "core/sound/KV_SoundEffect.h"
+#include "engine/scene/ObjectBuilder.h"
+
+namespace orlivane {
+
+void RegisterCoreComponents(ObjectBuilder& builder) {
+    builder.Register<DestroyEffect>("DestroyEffect");
+    builder.Register<EffectPoolList>("EffectPoolList");
+    builder.Register<HideEffect>("HideEffect");
+    builder.Register<KV_SoundEffect>("KV_SoundEffect");
+}
+
+} // namespace orlivane
