@@ -4,8 +4,7 @@
 
 namespace orlivane {
 
-SoundFile::SoundFile(const std::filesystem::path& path)
-    : mFile(sf_open(path.c_str(), SFM_READ, &mInfo), sf_close) {
+SoundFile::SoundFile(const std::filesystem::path& path) : mFile(sf_open(path.c_str(), SFM_READ, &mInfo)) {
     if (!mFile)
         throw FatalError("{}: {}", path.string(), exists(path) ? sf_strerror(nullptr) : "no such file");
     if (Frames() <= 0 || Frames() == SF_COUNT_MAX || Channels() > 2)

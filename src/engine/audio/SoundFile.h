@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/base/Owned.h"
+
 #include <sndfile.h>
 
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 namespace orlivane {
@@ -25,7 +26,7 @@ public:
 
 private:
     SF_INFO mInfo{};
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> mFile;
+    Owned<SNDFILE, sf_close> mFile;
 };
 
 } // namespace orlivane

@@ -22,6 +22,10 @@ void Collider::Load(const Data& settings) {
     settings.Read("squash", mSquash);
 }
 
+void Collider::OnStart() {
+    Box(); // one with neither size nor widget is to fail now, not at the first touch
+}
+
 void Collider::OnDisable() {
     if (mSquashing)
         mSquashing->Cancel();

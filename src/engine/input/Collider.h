@@ -31,6 +31,7 @@ public:
 
 protected:
     void Load(const Data& settings) override;
+    void OnStart() override;
     void OnDisable() override;
 
 private:

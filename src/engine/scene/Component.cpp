@@ -31,6 +31,9 @@ void Component::Create() {
 }
 
 void Component::Destroy() {
+    if (HasEnded())
+        return;
+    UpdateLiveness(); // its OnDisable is still due if it is destroyed by the OnDisable of another
     End();
     if (mCreated)
         OnDestroy();

@@ -65,11 +65,7 @@ void Object::Destroy() {
     EndTree();
     mWorld.mDestroyed.push_back(Detach());
     UpdateActivity();
-
-    std::vector<Component*> components;
-    CollectComponents(components);
-    for (Component* component : components)
-        component->Destroy();
+    DestroyComponents();
 }
 
 void Object::DestroyChildren() {
@@ -146,6 +142,13 @@ void Object::CollectComponents(std::vector<Component*>& into) const {
         child->CollectComponents(into);
     for (const auto& component : mComponents)
         into.push_back(component.get());
+}
+
+void Object::DestroyComponents() {
+    std::vector<Component*> components;
+    CollectComponents(components);
+    for (Component* component : components)
+        component->Destroy();
 }
 
 void Object::EndTree() {

@@ -120,6 +120,7 @@ private:
     void UpdateActivity();
     void MarkActivity(bool parentActive, std::vector<Component*>& affected);
     void CollectComponents(std::vector<Component*>& into) const;
+    void DestroyComponents();
     void EndTree();
     [[noreturn]] void FailForLackOf(const std::type_info& type) const;
 

@@ -38,9 +38,7 @@ void World::Step() {
     mRoutines.Resume(/*endOfFrame=*/true);
     StartComponents();
 
-    mTweens.DropEnded();
-    mRoutines.DropEnded();
-    mDestroyed.clear();
+    FreeDestroyed();
     mAudio->Update();
 }
 
@@ -74,6 +72,17 @@ void World::ChangeScene() {
         if (!root->mKept)
             root->Destroy();
     mBuilder->BuildChildren(scene, *mRoot);
+}
+
+/// Whatever was put under an object after its destruction goes with it, and is still owed its OnDestroy.
+void World::FreeDestroyed() {
+    for (std::size_t i = 0; i < mDestroyed.size(); ++i) {
+        mDestroyed[i]->EndTree();
+        mDestroyed[i]->DestroyComponents();
+    }
+    mTweens.DropEnded();
+    mRoutines.DropEnded();
+    mDestroyed.clear();
 }
 
 void World::StartComponents() {

@@ -67,6 +67,7 @@ private:
 
     void ChangeScene();
     void StartComponents();
+    void FreeDestroyed();
 
     Resources& mResources;
     std::unique_ptr<ObjectBuilder> mBuilder;

@@ -1,0 +1,111 @@
+#include "support/WorldTest.h"
+
+#include "engine/base/Screen.h"
+#include "engine/fx/Line.h"
+#include "engine/fx/Particles.h"
+#include "engine/render/Painter.h"
+
+#include <fmt/core.h>
+#include <glm/common.hpp>
+
+namespace orlivane {
+namespace {
+
+class Effects : public WorldTest {
+protected:
+    Object& MakeParticles(const std::string& rules) {
+        world.Root().DestroyChildren();
+        return Make("{scale: ui, children: [{Particles: {sprites: White, size: 10, " + rules + "}}]}")
+            .ChildAt(0);
+    }
+
+    /// The box around each quad that is drawn, from the middle of the screen.
+    std::vector<Rect> Drawn() {
+        std::vector<Rect> boxes;
+        for (const DrawList::Batch& batch : mPainter.Paint(world).Batches()) {
+            for (const Quad& quad : batch.quads) {
+                const Vec2 a = quad[0].position - screen::kSize / 2.f,
+                           b = quad[2].position - screen::kSize / 2.f;
+                boxes.push_back({glm::min(a, b), glm::max(a, b)});
+            }
+        }
+        return boxes;
+    }
+
+private:
+    Painter mPainter;
+};
+
+TEST_F(Effects, ParticlesAreBornAndDieOnSchedule) {
+    struct Case {
+        std::string rules;
+        float seconds;
+        std::size_t alive;
+    };
+    const Case cases[]{
+        {"burst: 5", 0, 5},
+        {"burst: 5", 1.1f, 0},
+        {"burst: 5, delay: 1", 0.9f, 0},
+        {"burst: 5, delay: 1", 1.9f, 5},
+        {"burst: 5, every: 0.4", 1.3f, 15},
+        {"burst: 5, play: false", 0.1f, 0},
+        {"rate: 10", 0.25f, 3},
+        {"rate: 10", 100.05f, 10},
+        {"rate: 10, prewarm: true", 0.05f, 10},
+        {"rate: 10, duration: 0.5, burst: 2", 0.95f, 7},
+    };
+    for (const Case& test : cases) {
+        MakeParticles(test.rules);
+        RunFor(test.seconds);
+        EXPECT_EQ(Drawn().size(), test.alive) << test.rules << " after " << test.seconds;
+    }
+}
+
+TEST_F(Effects, AParticleFliesAsIfItHadBeenStepped) {
+    for (const float drag : {0.f, 3.f}) {
+        MakeParticles(fmt::format("burst: 1, angle: 0, speed: 300, gravity: [0, -800], drag: {}", drag));
+        Vec2 position{0}, velocity{300, 0};
+        for (int i = 0; i < 5000; ++i) {
+            velocity += (Vec2{0, -800} - velocity * drag) * 1e-4f;
+            position += velocity * 1e-4f;
+        }
+        RunFor(0.5f);
+        EXPECT_LT(glm::distance(Drawn().at(0).Centre(), position), 0.2f) << drag;
+    }
+}
+
+TEST_F(Effects, ParticlesFreezeInAPauseAndDifferWhenShownAgain) {
+    Object& effect = MakeParticles("burst: 8, speed: [50, 200]");
+    RunFor(0.5f);
+    const std::vector<Rect> first = Drawn();
+    world.Time().SetScale(0);
+    RunFor(1);
+    EXPECT_EQ(Drawn(), first);
+
+    world.Time().SetScale(1);
+    effect.SetActive(false);
+    effect.SetActive(true);
+    RunFor(0.5f);
+    EXPECT_EQ(Drawn().size(), 8u);
+    EXPECT_NE(Drawn(), first);
+}
+
+TEST_F(Effects, ATrailStaysWhereItWasLaid) {
+    Object& missile = MakeParticles("rate: 8, life: 0.45, trail: true");
+    tween::MoveLocalX(missile, 320, 1);
+    RunFor(0.9f);
+    std::vector<float> places;
+    for (const Rect& box : Drawn())
+        places.push_back(box.Centre().x);
+    EXPECT_THAT(places, testing::Pointwise(testing::FloatNear(0.1f), {160.f, 200.f, 240.f, 280.f}));
+}
+
+TEST_F(Effects, ALineJoinsWorldPointsWhereverItsObjectIs) {
+    Line& line = Make("{position: [5, 5], scale: 3, Line: {sprite: White, width: 20}}").Get<Line>();
+    line.SetPoint(1, Vec2{200, 0} * screen::kUiScale);
+    const Rect box = Drawn().at(0);
+    EXPECT_LT(glm::distance(box.min, {0, -10}) + glm::distance(box.max, {200, 10}), 0.1f);
+}
+
+} // namespace
+} // namespace orlivane
