@@ -1,0 +1,28 @@
+#pragma once
+
+#include "board/Concern.h"
+
+namespace orlivane {
+
+class BlockData;
+
+/// Steps the blocks and cells of the map in play, and tells when they have come to rest.
+class Settling : public Concern {
+public:
+    using Concern::Concern;
+
+    /// Every cell that can be filled holds a block at rest, and no blast runs.
+    bool CheckBlockStateWait() const;
+    /// Something is still blasting, dying, moving or about to move.
+    bool CheckBlockSideWait() const;
+
+protected:
+    void StepBlocksAndCells();
+
+private:
+    void StepBlock(BlockData& block);
+    void StepRestingBlock(BlockData& block);
+    void StepDeadBlock(BlockData& block);
+};
+
+} // namespace orlivane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/Concern.h"
+#include "core/kinds/BlockType.h"
+#include "core/kinds/MissionType.h"
+#include "core/kinds/TileType.h"
+#include "engine/base/Math.h"
+
+namespace orlivane {
+
+/// The icons that fly from a collected thing to its entry in the goal list.
+class GoalFlights : public Concern {
+public:
+    using Concern::Concern;
+
+    /// Starts a flight from a world position, if the stage has a goal for the thing.
+    void CheckMissionBlockEffect(MissionType type, Vec2 position, BlockType blockType = BlockType::None,
+                                 TileType paintType = TileType::None);
+};
+
+} // namespace orlivane

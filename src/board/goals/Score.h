@@ -1,0 +1,31 @@
+#pragma once
+
+#include "board/Concern.h"
+
+namespace orlivane {
+
+/// The points, and the stars they are worth.
+class Score : public Concern {
+public:
+    using Concern::Concern;
+
+    void UpdateMission_Score(int iAdd);
+    /// The score that earns three stars.
+    int GetScoreCount() const;
+    /// For the shown score, and for the earned one, which is what a result rates.
+    int GetStarCount() const { return StarsFor(miStageScore); }
+    int GetEarnedStarCount() const { return StarsFor(miTargetScore); }
+
+    /// The earned score.
+    int miTargetScore = 0;
+    /// The shown score, which rolls towards it.
+    int miStageScore = 0;
+
+protected:
+    void UpdateScore();
+
+private:
+    int StarsFor(int score) const;
+};
+
+} // namespace orlivane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/Concern.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Routine.h"
+
+#include <vector>
+
+namespace orlivane {
+
+class BlockData;
+
+/// The end of a won stage: the moves left become line blasts, every special goes off, and the result opens.
+class Finale : public Concern {
+public:
+    using Concern::Concern;
+
+    /// The last map's goals are met.
+    void CompleteStage();
+    /// For each step in which the board of a complete stage is at rest.
+    void StepStageComplete();
+
+    bool mbStageComplete = false;
+    /// The stage-clear logo has had its time.
+    bool mbShowStageClear = false;
+    /// False while moves are turning into line blasts, which wait for each other.
+    bool mbChangeBlockDone = true;
+    /// The moves that were left when the finale began.
+    int logFlurryMoveCount = 0;
+
+private:
+    Routine Co_Finale_ChangeLineBlock();
+    Routine SpendMoves();
+    void LaunchProjectile(BlockData& target);
+    void Convert(BlockData& block);
+    void Destroy(const std::vector<BlockData*>& blocks);
+    std::vector<BlockData*> FindSpecials() const;
+    void ClearStage();
+
+    bool mbFinaleDone = false;
+    std::vector<BlockData*> mConverted;
+};
+
+} // namespace orlivane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "board/Concern.h"
+#include "engine/scene/Routine.h"
+
+#include <vector>
+
+namespace orlivane {
+
+class BlockData;
+
+/// What becomes of a board without a move: it is shuffled, or it is a dead end.
+class Shuffle : public Concern {
+public:
+    using Concern::Concern;
+
+    /// Asks the screen for the shuffle banner, or fails the stage.
+    void ResolveNoMoves();
+    /// Shakes the loose blocks and deals them to each other's cells. It takes less than a second.
+    void ShuffleBlock();
+    /// The board has offered a move or made a match.
+    void ResetShuffleCount() { mFruitlessShuffles = 0; }
+
+private:
+    bool DeadEndColorCheck() const;
+    bool DeadEndCellCheck() const;
+    std::vector<BlockData*> PickShuffleBlock() const;
+    Routine Deal(std::vector<BlockData*> blocks);
+
+    int mFruitlessShuffles = 0;
+};
+
+} // namespace orlivane

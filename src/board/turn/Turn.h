@@ -1,0 +1,54 @@
+#pragma once
+
+#include "board/Concern.h"
+#include "board/model/GameState.h"
+
+namespace orlivane {
+
+/// The turn machine: from a move, through the cascade and the gimmicks, to the goals and the next move.
+class Turn : public Concern {
+public:
+    using Concern::Concern;
+
+    /// Starts the turn of a booster, which uses no move.
+    void BeginBoosterTurn();
+    /// The shuffle banner or the few-moves banner leaves: a board that was waiting is matched once more, at
+    /// no cost in moves.
+    void EndBanner();
+    /// The view has reached the next map.
+    void EndMapMove();
+
+    GameState mGameState = GameState::None;
+    /// The moves left.
+    int miMoveCount = 0;
+    /// The moves played.
+    int logMoveCount = 0;
+    /// This turn follows a banner.
+    bool bShuffleCheck = false;
+    /// The few-moves banner is up.
+    bool bShowFewMoveUI = false;
+
+protected:
+    void StepGameState();
+
+private:
+    void StepInputWait();
+    void StepDragWait();
+    void StepDragBackWait();
+    void StepBlockWait();
+    void StepMatching();
+    void EndTurn();
+    void UpdateMission_Progress();
+    void CheckMissionState();
+    void JudgeGoals();
+    void MoveToNextMap();
+    void FewMovePopupCheck();
+
+    bool mbSkillActivated = false;
+    bool bEndConveyerCheck = false;
+    /// The goals have been judged since the last turn ended.
+    bool mbCheckMission = false;
+    bool mIsPewMoveCountCheck = false;
+};
+
+} // namespace orlivane

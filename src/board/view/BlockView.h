@@ -1,0 +1,53 @@
+#pragma once
+
+#include "board/model/Direction.h"
+#include "engine/scene/Routine.h"
+
+namespace orlivane {
+
+enum class Ease;
+class BlockData;
+class FrameAnimation;
+class Sprite;
+
+/// The picture of a block. Its bounce, wiggle and shake move the sprites and not the block's object, so they
+/// never fight a fall and nothing here changes a game.
+class BlockView {
+public:
+    void Bind(Object& block);
+    /// Shows nothing for a block in a spawn slot.
+    void Draw(const BlockData& block);
+    /// Until the next Draw.
+    void Hide();
+    /// Lifts the still sprite over the neighbouring blocks, or lowers it again.
+    void SetRaised(bool raised);
+
+    void MoveFinishBounce();
+    /// Nudges it towards that side, again and again.
+    void EnableHint(Direction side);
+    void StartShakeBlockObj();
+    /// Ends any of those three.
+    void Rest();
+
+private:
+    void Animate(std::string_view frames, float rate);
+    void LightMarble();
+    void Play(Routine motion);
+    void SetOffset(Vec2 offset);
+    Routine Glide(Vec2 from, Vec2 to, float seconds, Ease ease);
+    Routine Bounce();
+    Routine Wiggle(Vec2 reach);
+    Routine Shake();
+
+    Object* mObject = nullptr;
+    Sprite* mImgBase = nullptr;
+    Object* mImgFrameSprite = nullptr;
+    FrameAnimation* mImgFrameSpriteAni = nullptr;
+    Object* mBombSpark = nullptr;
+    Vec2 mSparkRest{0};
+    Vec2 mFrameRest{0};
+    int mRestDepth = 0;
+    Handle<RunningRoutine> mMotion;
+};
+
+} // namespace orlivane

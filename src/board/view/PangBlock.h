@@ -1,0 +1,50 @@
+#pragma once
+
+#include "board/model/Direction.h"
+#include "core/kinds/BlockType.h"
+#include "core/kinds/SBlockType.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+namespace orlivane {
+
+class Sprite;
+
+/// A pooled picture of a line or bomb blast. It hits nothing and holds nothing: the blast times its own hits.
+/// Each launch starts at a world position, and the picture goes back to its pool by itself.
+class PangBlock final : public Component {
+public:
+    struct Launch {
+        BlockType type = BlockType::None;
+        SBlockType sType = SBlockType::None;
+        Vec2 from{0};
+        Direction dir = Direction::None;
+        float delay = 0;
+        /// It stands in for the special during the delay, and throbs.
+        bool throbs = false;
+        /// It plays the line blast's sound as it leaves.
+        bool sounds = false;
+    };
+
+    bool IsIdle() const;
+
+    /// Shoots the special's sprite off the board.
+    void Run(const Launch& launch);
+    /// Swells into a band three cells wide, in the block's colour, and shoots off.
+    void LingBombPangRun(const Launch& launch);
+    /// Shows the bomb for one step.
+    void RunBomb(BlockType type, SBlockType sType, Vec2 at);
+    /// Back to the pool at once.
+    void Finish();
+
+private:
+    void OnCreate() override;
+    void Begin(Vec2 at);
+    Routine FlyLine(Launch launch);
+    Routine FlyBand(Launch launch);
+    Routine ShowBomb();
+
+    Sprite* mImgBase = nullptr;
+};
+
+} // namespace orlivane

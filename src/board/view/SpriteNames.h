@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/kinds/BlockType.h"
+#include "core/kinds/MissionType.h"
+#include "core/kinds/SBlockType.h"
+#include "core/kinds/TileType.h"
+
+#include <string_view>
+
+/// The sprites of the board's things. A thing that has none gives an empty name.
+namespace orlivane {
+
+std::string_view GetBlockSpriteNameByType(BlockType type, SBlockType stype = SBlockType::None);
+std::string_view GetTileSpriteNameByType(TileType type);
+std::string_view GetCrayonSpriteName(BlockType color);
+std::string_view GetMissionIconByMissionType(MissionType type);
+/// The icon of what a Block or DisColor goal collects.
+std::string_view GetBlockNameByType(BlockType value);
+
+} // namespace orlivane
