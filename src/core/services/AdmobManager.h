@@ -18,6 +18,8 @@ public:
     using RewardCloseCallBack = std::function<void()>;
 
     static constexpr int kRewardCoins = 100;
+    /// In the plain store.
+    static constexpr std::string_view kNoAdsKey = "NoAds";
 
     /// Reads "NoAds" again, and applies it.
     void CheckNoAds();
@@ -61,6 +63,7 @@ private:
     void RunInterstitialCallBack();
     void OnInterstitialClosed();
     void OnRewardEarned();
+    void OnRewardedClosed();
     void PayCoins() const;
     void PlayRewardCallBack();
     void FillResultPopup(const NativeAdvert& advert) const;

@@ -16,6 +16,9 @@ class Routine;
 /// The loading circle is also its lock: while that shows, no further request is sent.
 class GameManagerTool final : public Component, public Single<GameManagerTool> {
 public:
+    /// In the plain store: this installation's customer-service name.
+    static constexpr std::string_view kNameKey = "CSName";
+
     /// Asks for a customer-service name. The action runs after any answer, however late, so it must hold a
     /// Handle to whatever may be gone by then.
     void SendRequestCSName(std::function<void()> action_);
@@ -29,15 +32,22 @@ public:
     std::string IngameBannerURL;
 
 private:
-    using AnswerHandler = std::function<void(const std::string& body)>;
+    struct Request {
+        std::string command;
+        std::string body;
+        /// Not called if the request fails.
+        std::function<void(std::string_view body)> onAnswer;
+        std::function<void()> onEnd;
+    };
 
     void OnCreate() override;
+    void OnStart() override;
 
     void SendRequestConfig();
+    void OnConfig(std::string_view body);
     void ApplyStoredConfig();
-    void Send(std::string command, std::string body, AnswerHandler onAnswer, std::function<void()> then = {});
-    Routine Co_Request(std::string command, std::string body, AnswerHandler onAnswer,
-                       std::function<void()> then);
+    void Send(Request request);
+    Routine Co_Request(Request request);
 
     LoadingCircle* loadingCircle = nullptr;
 };

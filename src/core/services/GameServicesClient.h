@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/base/Handle.h"
+
 #include <functional>
 #include <string>
 
 namespace orlivane {
 
+class OptionScreen;
 enum class SavedGameStatus;
 
 /// The game manager's part in game services: signing in, achievements, the leaderboard and the cloud copy of
@@ -19,10 +22,10 @@ public:
 
     void InitLogIn() const;
     /// Signs in, and nothing follows.
-    void GoogleNoTryLogIn();
+    void GoogleNoTryLogIn() const;
     void TryGoogleLogIn(eLogInType type);
     bool GoogleLogInCheck() const;
-    void GoogleLogOut();
+    void GoogleLogOut() const;
 
     /// Both take the new clear level.
     void UnlockAchievement(int score) const;
@@ -30,23 +33,26 @@ public:
 
     /// Signs in first, if need be.
     void TryGoogleSave();
-    /// Prefers this device's copy of the last saved game that it wrote or read.
+    /// Prefers this device's copy of the last saved game that it wrote or read. A saved game that is empty,
+    /// malformed or another player's changes nothing.
     void TryGoogleLoad();
 
     bool isSaving = false;
     bool isLoading = false;
+    /// Whoever opens the options popup sets it.
+    Handle<OptionScreen> mOptionPopupUI;
 
 protected:
     ~GameServicesClient() = default;
 
 private:
-    using LogInCallBack = std::function<void()>;
-
-    void GoogleLogIn(LogInCallBack successCB, LogInCallBack failCB = {});
+    void OnSignedIn(eLogInType type);
+    void OnSignInFailed(eLogInType type);
+    void RefreshOptions() const;
     void Commit(const std::string& text);
     void GoogleLoad();
+    void OnOpenedForLoad(SavedGameStatus status);
     void OnDataRead(SavedGameStatus status, const std::string& text);
-    void FailLoad(const std::string& message, SavedGameStatus status);
 };
 
 } // namespace orlivane

@@ -3,6 +3,7 @@
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 
+#include <utility>
 #include <vector>
 
 namespace orlivane {
@@ -31,6 +32,8 @@ public:
 
     /// Whether the back key went down in this step.
     bool BackKeyDown() const { return mBackKeyDown; }
+    /// The same, but nobody who asks later in the step sees it.
+    bool TakeBackKey() { return std::exchange(mBackKeyDown, false); }
     /// The live collider that a touch there would reach; null if there is none.
     Collider* HitTest(Vec2 point) const;
 

@@ -20,9 +20,11 @@ public:
     float Scale() const { return mScale; }
     /// Holds from the next step on.
     void SetScale(float scale) { mScale = scale; }
+    /// Stops game time without touching the scale, for something that covers the game from outside.
+    void SetHeld(bool held) { mHeld = held; }
 
     void Advance() {
-        mDelta = kStepSeconds * mScale;
+        mDelta = mHeld ? 0 : kStepSeconds * mScale;
         mNow += mDelta;
         ++mSteps;
     }
@@ -35,6 +37,7 @@ private:
     std::uint64_t mSteps = 0;
     float mDelta = 0;
     float mScale = 1;
+    bool mHeld = false;
 };
 
 } // namespace orlivane
