@@ -5,6 +5,7 @@ endfunction()
 
 setting(TABLE_KEY "Orlivane" "The 8 characters that encipher the tables")
 setting(TAMPER_KEY "orlivane-saved-progress" "Signs saved values; a new key voids every player's progress")
+option(ORLIVANE_SHOW_FRAME_TIME "Show the time of a step at the foot of the screen" OFF)
 
 setting(SERVER "http://127.0.0.1:3000/request/" "Base address of the request server")
 setting(PACKAGE_NAME "games.orlivane" "The name by which the request server knows the game")

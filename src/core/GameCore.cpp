@@ -2,6 +2,8 @@
 
 #include "core/CoreComponents.h"
 #include "core/effects/EffectManager.h"
+#include "core/services/AdmobManager.h"
+#include "core/services/StartServices.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/World.h"
 #include "platform/Platform.h"
@@ -33,6 +35,7 @@ void GameCore::OnCreate() {
     Kept(Owner()).Start(LoadData());
     Kept(world.Create("SoundManager Instance")).Add<SoundManager>();
     Kept(world.Create("EffectManager Instance")).Add<EffectManager>();
+    StartServices(world);
 }
 
 void GameCore::KeepRoots() {
@@ -43,7 +46,9 @@ void GameCore::KeepRoots() {
 }
 
 void GameCore::Step() {
+    mPlatform.Step();
     mBoard.StepBoardView();
+    AdmobManager::Instance().PayReward();
     mBoard.StepTurn();
 }
 

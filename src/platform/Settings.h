@@ -26,6 +26,7 @@ struct Settings {
     std::string version;
     std::string tableKey;
     std::string tamperKey;
+    bool showFrameTime = false;
 
     std::string serverAddress;
     std::string packageName;

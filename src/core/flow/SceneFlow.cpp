@@ -3,6 +3,8 @@
 #include "core/GameCore.h"
 #include "core/links/FieldScreen.h"
 #include "core/links/LobbyScreen.h"
+#include "core/services/AdmobManager.h"
+#include "core/services/Events.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/World.h"
 
@@ -21,6 +23,10 @@ constexpr float kLobbyDelaySeconds = 1;
 
 GameCore& Core() {
     return GameCore::Instance();
+}
+
+AdmobManager& Ads() {
+    return AdmobManager::Instance();
 }
 
 World& TheWorld() {
@@ -81,6 +87,7 @@ void SceneFlow::LoadGame() {
 void SceneFlow::LoadLobby() {
     if (std::exchange(mLoading, true))
         return;
+    Ads().HideBannerAD();
     mbLoadLobbyComplete = false;
     Core().Owner().Start(Co_LoadLobby());
 }
@@ -112,6 +119,8 @@ Routine SceneFlow::Co_LoadLobby() {
     co_await Darken();
     Core().GetBoard().DeathAllBlockData();
     co_await ChangeScene(kLobbyScene);
+    if (mPrevSceneName == kGameScene)
+        Ads().ShowInterstitialAD([] { Ads().CB_CloseInterstitial_GoLobby(); });
     mbLoadLobbyComplete = true;
     mLoading = false;
 }
@@ -119,18 +128,22 @@ Routine SceneFlow::Co_LoadLobby() {
 void SceneFlow::CB_ResultUI_Retry() {
     if (mLoading)
         return;
+    Ads().SetSTAGEPLAYCNT(0);
+    Ads().ShowInterstitialAD();
     LoadGame();
 }
 
 void SceneFlow::CB_ResultUI_Next() {
     if (mLoading)
         return;
+    Ads().SetSTAGEPLAYCNT(Ads().STAGEPLAYCNT() + 1);
     LoadGame();
 }
 
 void SceneFlow::CB_ResultUI_GoLobby() {
     if (mLoading)
         return;
+    LogAppEvent("i_ad_interstitial", {"scene_Pause_to_Lobby", std::to_string(miStageNo)});
     mPrevSceneName = TheWorld().SceneName();
     iFocusStateIndex = Core().GetBoard().StageInPlay();
     LoadLobby();
@@ -157,7 +170,7 @@ void SceneFlow::ReturnFromBackground() {
 bool SceneFlow::PausesInBackground() const {
     if (!mFieldScreen || !mbLoadLobbyComplete || !mbLoadGameComplete)
         return false;
-    const bool tutorialPlays = isTutorialProgress && TheWorld().Time().Scale() != 0;
+    const bool tutorialPlays = isTutorialProgress && !Ads().IsShowAD && TheWorld().Time().Scale() != 0;
     const bool stageIsOver = Core().mResultPopupUI || Core().GetBoard().IsStageEnding();
     return !tutorialPlays && !stageIsOver && !mFieldScreen->bShowMission && !bShowStoreSuggestionPopup;
 }

@@ -60,6 +60,8 @@ public:
     bool bFirstActivateException = false;
     /// The coin count that the lobby last showed.
     int iBeforeCoin = 0;
+    /// A cloud load sets it without saving it, until the next CheckAttend.
+    DateTime m_AttendTime;
     bool bAttendPopUpShow = false;
     bool bFinishCheckAttend = false;
     /// A push message's reward, under "gold", until its popup pays it. It is not saved.
@@ -79,7 +81,6 @@ private:
     int _iAdTime = 0;
     int mStarBoxCount = 0;
     std::array<int, kItemTypes> iItemNum{};
-    DateTime m_AttendTime;
 };
 
 } // namespace orlivane

@@ -183,7 +183,7 @@ void AdmobManager::PayCoins() const {
     GameCore& core = Core();
     if (core.mSceneType == SceneType::Title)
         return;
-    core.AddCoins(kRewardCoins);
+    core.AddCoin(kRewardCoins);
     if (core.mLobbyUI) {
         core.mLobbyUI->ShowGoldPopup();
         core.mLobbyUI->RefreshADUI();

@@ -13,6 +13,8 @@
 #include "platform/device/Links.h"
 #include "platform/net/Http.h"
 
+#include <algorithm>
+
 namespace orlivane {
 namespace {
 
@@ -58,7 +60,7 @@ void OnCsName(std::string_view body) {
 
 void Grant(const TypeValueObj& reward) {
     if (reward.type == "coin") {
-        GameCore::Instance().AddCoins(reward.value);
+        GameCore::Instance().AddCoin(reward.value);
     } else if (reward.type == "noads") {
         Store().SetBool(AdmobManager::kNoAdsKey, true);
         AdmobManager::Instance().CheckNoAds();

@@ -53,7 +53,7 @@ std::string CreateJson() {
     for (int type = 0; type < std::ssize(save.items); ++type)
         save.items[type] = core.GetItemNum(type);
     for (const auto& [number, stage] : core.mStageTable->GetDic())
-        save.stars.push_back(core.GetStarNum(number));
+        save.stars.push_back(core.StageStars(number));
     return save.Text();
 }
 
@@ -68,7 +68,7 @@ void Apply(const CloudSave& save) {
     for (int number = 1; number <= std::ssize(save.stars); ++number) {
         if (StageData* stage = core.mStageTable->Get(number)) {
             stage->miStarNum = save.stars[number - 1];
-            core.SetStarNum(number, stage->miStarNum);
+            core.SetStageStars(number, stage->miStarNum);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/GameCore.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/LM.h"
+#include "engine/input/Collider.h"
 #include "engine/scene/World.h"
 #include "platform/Platform.h"
 #include "platform/adverts/HouseAdverts.h"
@@ -25,6 +26,10 @@ LocalGameServices& Games() {
 
 bool ProviderScreens::AwaitsAnswer() const {
     return mCard || mAchievements || mLeaderboard;
+}
+
+void ProviderScreens::DismissOnClick(const Object& button) {
+    button.Get<Collider>().onClick = [](Object&) { Instance().Dismiss(); };
 }
 
 void ProviderScreens::Dismiss() const {

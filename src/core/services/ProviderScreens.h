@@ -15,14 +15,15 @@ class ProviderScreens final : public Component, public Single<ProviderScreens> {
 public:
     /// Something covers the game until the player closes it.
     bool AwaitsAnswer() const;
-    /// Closes the topmost.
-    void Dismiss() const;
+    /// Makes a button close whatever covers the game.
+    static void DismissOnClick(const Object& button);
 
 private:
     void OnCreate() override;
     void Step() override;
     void LateStep() override;
 
+    void Dismiss() const;
     void ShowWhile(bool wanted, Handle<Object>& view, std::string_view path) const;
 
     Handle<Object> mBanner;

@@ -5,8 +5,6 @@
 namespace orlivane {
 namespace {
 
-constexpr int kStepsPerSecond = 60;
-
 constexpr std::array kTips{
     Tip{"Tip_Line", "Tutorial 2", "BasicHorizontal"},
     Tip{"StarBox_Title", "Tip_Stars_Text", "ChestOpen"},
@@ -34,7 +32,7 @@ void HouseAdverts::ShowInterstitial() {
 
 void HouseAdverts::ShowRewarded() {
     if (std::exchange(mRewardedLoaded, false))
-        mCards.push_back({Card::Kind::Rewarded, &NextTip(), kRewardSeconds * kStepsPerSecond});
+        mCards.push_back({Card::Kind::Rewarded, &NextTip(), kRewardSteps});
 }
 
 void HouseAdverts::LoadNative(const std::string& unit) {
@@ -44,7 +42,7 @@ void HouseAdverts::LoadNative(const std::string& unit) {
         const Tip& tip = NextTip();
         mHandlers.nativeLoaded({.images = {std::string(tip.picture)},
                                 .icon = "AppIcon",
-                                .choicesLogo = "AdvertMark",
+                                .choicesLogo = "Tag",
                                 .headline = mTranslate(tip.title),
                                 .body = mTranslate(tip.text),
                                 .callToAction = mTranslate("Advert_More")});

@@ -21,6 +21,7 @@ struct Tip {
 class HouseAdverts final : public Adverts {
 public:
     static constexpr int kRewardSeconds = 5;
+    static constexpr int kRewardSteps = kRewardSeconds * 60;
 
     /// An advert that fills the screen.
     struct Card {

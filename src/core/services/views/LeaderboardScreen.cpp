@@ -9,6 +9,8 @@
 #include "platform/Platform.h"
 #include "platform/games/LocalGameServices.h"
 
+#include <algorithm>
+
 namespace orlivane {
 namespace {
 
