@@ -5,15 +5,21 @@
 namespace orlivane {
 namespace {
 
-constexpr std::array kTips{
+/// For the cards, which have room.
+constexpr std::array kLongTips{
     Tip{"Tip_Line", "Tutorial 2", "BasicHorizontal"},
-    Tip{"StarBox_Title", "Tip_Stars_Text", "ChestOpen"},
     Tip{"Tip_Bomb", "Tutorial 3", "BasicFrame"},
-    Tip{"Explanation_1", "I1Explanation", "bottom_btn_01"},
     Tip{"Explanation_3", "Tutorial 4", "Icon_ColorBomb"},
-    Tip{"DailyBonus_Title", "Tip_Daily_Text", "Gift"},
     Tip{"Tip_Combine", "Tutorial 7", "BasicVertical"},
+};
+
+/// For the banner and the native advert. They take turns, so an odd number lets each show them all.
+constexpr std::array kShortTips{
+    Tip{"StarBox_Title", "Tip_Stars_Text", "ChestOpen"},
+    Tip{"Explanation_1", "I1Explanation", "bottom_btn_01"},
+    Tip{"DailyBonus_Title", "Tip_Daily_Text", "Gift"},
     Tip{"Explanation_2", "I2Explanation", "bottom_btn_02"},
+    Tip{"Explanation_3", "I3Explanation", "bottom_btn_03"},
 };
 
 } // namespace
@@ -22,24 +28,24 @@ void HouseAdverts::SetBannerVisible(bool visible) {
     if (!visible)
         mBanner = nullptr;
     else if (!mBanner)
-        mBanner = &NextTip();
+        mBanner = &NextShortTip();
 }
 
 void HouseAdverts::ShowInterstitial() {
     if (std::exchange(mInterstitialLoaded, false))
-        mCards.push_back({Card::Kind::Interstitial, &NextTip()});
+        mCards.push_back({Card::Kind::Interstitial, &NextLongTip()});
 }
 
 void HouseAdverts::ShowRewarded() {
     if (std::exchange(mRewardedLoaded, false))
-        mCards.push_back({Card::Kind::Rewarded, &NextTip(), kRewardSteps});
+        mCards.push_back({Card::Kind::Rewarded, &NextLongTip(), kRewardSteps});
 }
 
 void HouseAdverts::LoadNative(const std::string& unit) {
     if (unit.empty())
         return;
     mLoads.Add([this] {
-        const Tip& tip = NextTip();
+        const Tip& tip = NextShortTip();
         mHandlers.nativeLoaded({.images = {std::string(tip.picture)},
                                 .icon = "AppIcon",
                                 .choicesLogo = "Tag",
@@ -51,7 +57,7 @@ void HouseAdverts::LoadNative(const std::string& unit) {
 
 void HouseAdverts::FollowNative() {
     if (mCards.empty())
-        mCards.push_back({Card::Kind::Native, &NextTip()});
+        mCards.push_back({Card::Kind::Native, &NextLongTip()});
 }
 
 void HouseAdverts::Step() {
@@ -76,8 +82,12 @@ void HouseAdverts::Load(const std::string& unit, bool& loaded) {
         mLoads.Add([&loaded] { loaded = true; });
 }
 
-const Tip& HouseAdverts::NextTip() {
-    return kTips[mTipsGiven++ % kTips.size()];
+const Tip& HouseAdverts::NextLongTip() {
+    return kLongTips[mLongTipsGiven++ % kLongTips.size()];
+}
+
+const Tip& HouseAdverts::NextShortTip() {
+    return kShortTips[mShortTipsGiven++ % kShortTips.size()];
 }
 
 } // namespace orlivane

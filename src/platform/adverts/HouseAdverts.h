@@ -65,7 +65,8 @@ public:
 
 private:
     void Load(const std::string& unit, bool& loaded);
-    const Tip& NextTip();
+    const Tip& NextLongTip();
+    const Tip& NextShortTip();
 
     Handlers mHandlers;
     Translator mTranslate = [](std::string_view id) { return std::string(id); };
@@ -73,7 +74,8 @@ private:
     /// One shown over another waits its turn, so that each reports its own close.
     std::deque<Card> mCards;
     const Tip* mBanner = nullptr;
-    std::size_t mTipsGiven = 0;
+    std::size_t mLongTipsGiven = 0;
+    std::size_t mShortTipsGiven = 0;
     float mVolume = 1;
     bool mBannerLoaded = false;
     bool mInterstitialLoaded = false;
