@@ -1,0 +1,171 @@
+#include "engine/window/Window.h"
+
+#include "engine/base/Screen.h"
+#include "engine/data/Resources.h"
+#include "engine/render/Atlases.h"
+#include "engine/scene/World.h"
+#include "engine/window/Display.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace orlivane {
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr auto kStepTime =
+    std::chrono::round<WallClock::duration>(std::chrono::duration<float>(kStepSeconds));
+/// Time lost beyond this many steps is let go, so that a stall slows the game and doesn't make it jump.
+constexpr int kMostStepsPerFrame = 4;
+/// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.92f;
+constexpr glm::ivec2 kLeastSize{180, 320};
+
+/// Named, or SDL would fall back on a driver that shows nothing.
+const char* VideoDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
+void FitToDesktop(SDL_Window* window) {
+    SDL_SetWindowMinimumSize(window, kLeastSize.x, kLeastSize.y);
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0)
+        return;
+    const Vec2 room = Vec2{desktop.w, desktop.h} * kShareOfDesktop / screen::kSize;
+    const glm::ivec2 size = glm::round(screen::kSize * std::min(room.x, room.y));
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, desktop.x + (desktop.w - size.x) / 2, desktop.y + (desktop.h - size.y) / 2);
+}
+
+void SetIcon(SDL_Window* window, const SpriteFrame& frame) {
+    const Image page = frame.picture->Load();
+    const Vec2 pageSize{page.Width(), page.Height()};
+    const glm::ivec2 corner = glm::round(Vec2{frame.lowerLeft.x, frame.upperRight.y} * pageSize);
+    const glm::ivec2 size = frame.size * float{kPixelsPerUnit};
+    Image icon = page.Part(corner.x, corner.y, size.x, size.y);
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.Row(0), size.x, size.y, 32, icon.Pitch(), SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(window, surface.get());
+}
+
+} // namespace
+
+class Window::Loop {
+public:
+    explicit Loop(const std::string& title) : mDisplay(VideoDrivers(), title, screen::kSize) {
+        FitToDesktop(mDisplay.NativeWindow());
+    }
+
+    void Run(World& world) {
+        SetIcon(mDisplay.NativeWindow(), world.Assets().Sprites().Get("AppIcon"));
+        SDL_ShowWindow(mDisplay.NativeWindow());
+        mNextStep = WallClock::now();
+        while (!world.IsQuitting()) {
+            if (IsInBackground())
+                AwaitEvent(world);
+            else
+                RunFrame(world);
+        }
+        world.SetInBackground(true);
+    }
+
+private:
+    bool IsInBackground() const { return mUnfocused || mMinimised; }
+
+    void RunFrame(World& world) {
+        std::this_thread::sleep_until(mNextStep);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            React(event, world);
+
+        const auto now = WallClock::now();
+        mNextStep = std::max(mNextStep, now - kStepTime * (kMostStepsPerFrame - 1));
+        for (; mNextStep <= now && !IsInBackground() && !world.IsQuitting(); mNextStep += kStepTime)
+            world.Step();
+        Show(world);
+    }
+
+    void AwaitEvent(World& world) {
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event))
+            return;
+        React(event, world);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            Show(world);
+        mNextStep = WallClock::now();
+    }
+
+    void Show(const World& world) {
+        mDisplay.Draw(world);
+        mDisplay.Present();
+    }
+
+    void React(const SDL_Event& event, World& world) {
+        if (event.type == SDL_QUIT) {
+            world.Quit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            FollowWindow(event.window);
+            world.SetInBackground(IsInBackground());
+        } else if (!IsInBackground()) {
+            Feed(event, world.GetInput());
+        }
+    }
+
+    void FollowWindow(const SDL_WindowEvent& change) {
+        switch (change.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: mUnfocused = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: mUnfocused = mMinimised = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: mMinimised = false; break;
+        default: break;
+        }
+    }
+
+    /// SDL gives the first finger on a touch screen as the left mouse button.
+    void Feed(const SDL_Event& event, Input& input) const {
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+            input.PointerDown(ToScreen(event.button.x, event.button.y));
+        else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
+            input.PointerUp(ToScreen(event.button.x, event.button.y));
+        else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK))
+            input.PointerMove(ToScreen(event.motion.x, event.motion.y));
+        else if (event.type == SDL_MOUSEWHEEL)
+            input.Wheel(MousePosition(), event.wheel.preciseY);
+        else if (event.type == SDL_KEYDOWN && !event.key.repeat && IsBackKey(event.key.keysym.sym))
+            input.PressBackKey();
+    }
+
+    static bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+    Vec2 MousePosition() const {
+        glm::ivec2 mouse{0};
+        SDL_GetMouseState(&mouse.x, &mouse.y);
+        return ToScreen(mouse.x, mouse.y);
+    }
+
+    Vec2 ToScreen(int x, int y) const {
+        glm::ivec2 size{0};
+        SDL_GetWindowSize(mDisplay.NativeWindow(), &size.x, &size.y);
+        return mDisplay.ToScreen(Vec2{x, y} / Vec2(size));
+    }
+
+    Display mDisplay;
+    WallClock::time_point mNextStep;
+    bool mUnfocused = false;
+    bool mMinimised = false;
+};
+
+Window::Window(const std::string& title) : mLoop(std::make_unique<Loop>(title)) {}
+
+Window::~Window() = default;
+
+void Window::Run(World& world) {
+    mLoop->Run(world);
+}
+
+} // namespace orlivane
