@@ -1,0 +1,165 @@
+#include "engine/base/Screen.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "engine/window/Offscreen.h"
+#include "support/WorldTest.h"
+
+#include <fmt/core.h>
+
+namespace orlivane {
+
+namespace {
+
+using testing::HasSubstr;
+
+class DrawingTest : public WorldTest {
+protected:
+    Object& Show(const std::string& children) { return Make("scale: ui\nchildren:" + children); }
+
+    void Draw() { mShot = offscreen.Draw(world); }
+
+    /// The colour at a point, in UI units from the middle of the screen, as "rrggbb".
+    std::string At(int x, int y) const {
+        return fmt::format("{:06x}", mShot.Row(mShot.Height() / 2 - y)[mShot.Width() / 2 + x] & 0xffffff);
+    }
+
+    Offscreen offscreen;
+
+private:
+    Image mShot;
+};
+
+TEST_F(DrawingTest, GoesByPanelDepthThenWidgetDepthThenTheTree) {
+    const Object& root = Show(R"(
+      - Panel: {depth: 1}
+        children: [{name: A, Sprite: {name: White, color: ff0000, depth: -5}}]
+      - {name: B, Sprite: {name: White, color: 00ff00, depth: 9}}
+      - {name: C, Sprite: {name: White, color: 0000ff}}
+      - {name: D, Sprite: {name: White, color: ffff00}})");
+    const std::pair<Object*, std::string> topDown[] = {{&root.ChildAt(0), "ff0000"},
+                                                       {&root.Child("B"), "00ff00"},
+                                                       {&root.Child("D"), "ffff00"},
+                                                       {&root.Child("C"), "0000ff"}};
+    for (const auto& [object, color] : topDown) {
+        Draw();
+        EXPECT_EQ(At(0, 0), color);
+        object->SetActive(false);
+    }
+}
+
+TEST_F(DrawingTest, NestedPanelsClipAndFadeTogether) {
+    Show(R"(
+      - Panel: {clip: [200, 200], clipCentre: [0, 50], alpha: 0.8}
+        children:
+          - position: [100, 0]
+            Panel: {depth: 3, clip: [200, 600]}
+            Widget: {alpha: 0.5}
+            children: [{Sprite: {name: White, size: 900}}])");
+    Draw();
+    for (const auto& [x, y] : {std::pair(2, 148), {98, -48}})
+        EXPECT_EQ(At(x, y), "666666") << x << ", " << y;
+    for (const auto& [x, y] : {std::pair(-2, 0), {102, 0}, {50, 152}, {50, -52}})
+        EXPECT_EQ(At(x, y), "000000") << x << ", " << y;
+}
+
+TEST_F(DrawingTest, FillsFlipsAndAddsLight) {
+    Show(R"(
+      - Sprite: {name: White, size: 400, color: 400000}
+      - Sprite: {name: White, size: 100, pivot: left, color: 008000, additive: true, fill: up, amount: 0.25}
+      - Sprite: {name: White, size: 100, pivot: right, color: 0000ff, amount: 0.25, flipX: true})");
+    Draw();
+    EXPECT_EQ(At(50, -27), "408000");
+    EXPECT_EQ(At(50, -23), "400000");
+    EXPECT_EQ(At(-23, 0), "0000ff");
+    EXPECT_EQ(At(-27, 0), "400000");
+}
+
+TEST_F(DrawingTest, TilesMeetWithNoSeamAtAnyScale) {
+    Object& row = Show("\n  - children: [{repeat: 9, step: [16, 0], Sprite: {name: White}}]").ChildAt(0);
+    for (const float scale : {0.13f, 0.37f, 1.f, 2.7f}) {
+        row.SetLocalScale(scale);
+        Draw();
+        for (int x = 0; x < static_cast<int>(128 * scale); ++x)
+            ASSERT_EQ(At(x, 0), "ffffff") << "at " << x << ", scale " << scale;
+    }
+}
+
+TEST_F(DrawingTest, ShowsADownloadedImageUprightAndThenItsSuccessor) {
+    auto& texture = Show("\n  - Texture: {size: 200}").ChildAt(0).Get<Texture>();
+    for (const auto& [top, expected] : {std::pair(0xffff0000, "ff0000"), {0x80008000, "008000"}}) {
+        Image image(1, 2);
+        *image.Row(0) = top;
+        *image.Row(1) = 0xff0000ff;
+        texture.SetImage(Image::Decode(image.EncodePng()).value());
+        Draw();
+        EXPECT_EQ(At(0, 90), expected);
+        EXPECT_EQ(At(0, -90), "0000ff");
+    }
+}
+
+TEST_F(DrawingTest, AFrameWithTextComesOutAsAPngOfTheScreenSize) {
+    Show("\n  - Label: {text: I, size: 300, gradient: [ffff00, ffff00], outline: 60, outlineColor: 0000ff}");
+    Draw();
+    EXPECT_EQ(At(0, 0), "ffff00");
+    EXPECT_EQ(At(0, 140), "0000ff");
+
+    const Image decoded = Image::Decode(offscreen.Draw(world).EncodePng()).value();
+    EXPECT_EQ(Vec2(decoded.Width(), decoded.Height()), screen::kSize);
+}
+
+TEST(ImageTest, RefusesWhatIsNotAWholePictureOfAFitSize) {
+    const std::string png = Image(64, 64).EncodePng();
+    for (const std::string& bytes :
+         {std::string(), std::string("<svg width='9' height='9'/>"), png.substr(0, 60),
+          std::string("\xff\xd8\xff\xe0"), Image(Image::kMaxSide + 1, 1).EncodePng()})
+        EXPECT_FALSE(Image::Decode(bytes)) << bytes.size() << " bytes";
+}
+
+class DrawListTest : public WorldTest {
+protected:
+    /// The number of quads in each batch.
+    std::vector<std::size_t> Batches(const std::string& children) {
+        Object& root = Make("scale: ui\nchildren:" + children);
+        std::vector<std::size_t> sizes;
+        for (const DrawList::Batch& batch : mPainter.Paint(world).Batches())
+            sizes.push_back(batch.quads.size());
+        root.Destroy();
+        return sizes;
+    }
+
+private:
+    Painter mPainter;
+};
+
+TEST_F(DrawListTest, BatchesAllThatItCanWithoutChangingWhatLiesOverWhat) {
+    using Sizes = std::vector<std::size_t>;
+    EXPECT_EQ(Batches(R"(
+      - Sprite: {name: UiDisc}
+      - Sprite: {name: UiGlow, additive: true}
+      - {Panel: {depth: 4}, Sprite: {name: UiDisc}})"),
+              Sizes{3});
+    EXPECT_EQ(Batches("\n  - {repeat: 5, step: [0, 100], Sprite: {name: UiDisc}, Label: {text: $i}}"),
+              (Sizes{5, 5}));
+    EXPECT_EQ(Batches("\n  - {repeat: 2, Sprite: {name: UiDisc}, Label: {text: $i}}"), (Sizes{1, 1, 1, 1}));
+}
+
+TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
+    EXPECT_THAT(Batches(R"(
+      - {position: [420, 0], Sprite: {name: UiDisc}, Label: {text: A, box: 20}}
+      - {Panel: {clip: 100}, children: [{position: [0, 100], Sprite: {name: UiDisc}}]}
+      - Sprite: {name: UiDisc, alpha: 0}
+      - Sprite: {name: UiDisc, enabled: false}
+      - Sprite: {size: 100})"),
+                testing::IsEmpty());
+}
+
+TEST_F(DrawListTest, AnUnknownSpriteIsFatal) {
+    EXPECT_THAT(FailureOf([&] { Make("name: A\nSprite: {name: Nonesuch}"); }),
+                HasSubstr(".yaml:2: there is no sprite \"Nonesuch\""));
+    EXPECT_THAT(FailureOf([&] { Make("Sprite:").Get<Sprite>().SetName("Nonesuch"); }), HasSubstr("Nonesuch"));
+}
+
+} // namespace
+
+} // namespace orlivane
