@@ -1,0 +1,39 @@
+#include "screens/GameManager.h"
+
+#include "engine/scene/World.h"
+#include "screens/ScreenComponents.h"
+#include "screens/popups/ExitPopupUI.h"
+#include "screens/popups/MsgPopupUI.h"
+
+namespace orlivane {
+
+void GameManager::OnCreate() {
+    RegisterScreenComponents(GetWorld().Builder());
+    GameCore::OnCreate();
+}
+
+Object& GameManager::BuildPopup(const std::string& name) const {
+    Object& popup = GetWorld().Instantiate("Prefabs/UI/" + name, mPopupRoot);
+    popup.SetName(name);
+    return popup;
+}
+
+void GameManager::ShowMsgPopup(MsgPopupType eMsgPopupType, const std::string& Msg, Action OKCallback,
+                               Action CancelCallback, bool bCloseFade) {
+    Present<MsgPopupUI>(BuildPopup("MsgPopup"), eMsgPopupType, Msg, std::move(OKCallback),
+                        std::move(CancelCallback))
+        .bCloseFade = bCloseFade;
+}
+
+void GameManager::ShowExitPopup(const std::string& Title, const std::string& Msg, Action OKCallback,
+                                Action CancelCallback) {
+    if (!mExitPopupObj)
+        mExitPopupObj = BuildPopup("ExitPopup");
+    Present<ExitPopupUI>(*mExitPopupObj, Title, Msg, std::move(OKCallback), std::move(CancelCallback));
+}
+
+void GameManager::AskToQuit() {
+    ShowExitPopup("Quit Game", GetMessageStr("ExitGame"), [this] { OnApplicationEnd(); });
+}
+
+} // namespace orlivane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/GameCore.h"
+#include "engine/scene/Object.h"
+
+namespace orlivane {
+
+/// Stands in for the board until that is built.
+class NoBoard : public BoardLink {
+public:
+    void BuildBoardPools() override {}
+    void StepBoardView() override {}
+    void StepTurn() override {}
+    void ResetStage() override {}
+    void DeathAllBlockData() override {}
+    void LeaveStage() override {}
+    void ShakeCamera(float, float) override {}
+    void StopTwinkle() override {}
+    int StageInPlay() const override { return 0; }
+    bool IsStageEnding() const override { return false; }
+};
+
+/// The one game-state object: the board, the core, and an opener for each popup.
+class GameManager final : public NoBoard, public PopupOpeners, public GameCore {
+public:
+    static GameManager& Instance() { return static_cast<GameManager&>(GameCore::Instance()); }
+
+    GameManager(Platform& platform, Tables& tables) : GameCore(platform, tables, *this, *this) {}
+
+    void ShowMsgPopup(MsgPopupType eMsgPopupType, const std::string& Msg, Action OKCallback = {},
+                      Action CancelCallback = {}, bool bCloseFade = true) override;
+    /// Shows the open one again, if there is one.
+    void ShowExitPopup(const std::string& Title, const std::string& Msg, Action OKCallback,
+                       Action CancelCallback = {});
+    /// What the back key does on the title and in the lobby.
+    void AskToQuit();
+    void ShowPausePopup() override {}
+    void ShowPushRewardPopup() override {}
+
+private:
+    void OnCreate() override;
+
+    /// Builds "Prefabs/UI/<name>" under the popup root.
+    Object& BuildPopup(const std::string& name) const;
+
+    /// Shows a popup and only then gives it the focus, so that it can rise above the one that has it.
+    template <class Popup, class... Args>
+    Popup& Present(Object& object, Args&&... args) {
+        Popup& popup = object.Get<Popup>();
+        popup.Show(std::forward<Args>(args)...);
+        PushUIFocus(object);
+        return popup;
+    }
+};
+
+} // namespace orlivane

@@ -1,0 +1,162 @@
+#include "playtest/Driver.h"
+
+#include "engine/base/FatalError.h"
+#include "engine/base/Screen.h"
+#include "engine/input/Collider.h"
+#include "screens/GameManager.h"
+#include "screens/title/TitleUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orlivane {
+
+namespace {
+
+/// How long a screen or popup must have had the focus to count as waiting: by then it has finished opening,
+/// and whatever was about to cover it has done so.
+constexpr float kOpeningSeconds = 0.6f;
+
+int StepsIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / kStepSeconds));
+}
+
+void FindControls(const Object& object, std::string_view name, std::vector<const Collider*>& found) {
+    if (!object.IsActive())
+        return;
+    const Collider* collider = object.TryGet<Collider>();
+    if (collider && collider->IsLive() && ("/" + object.Path()).ends_with(fmt::format("/{}", name)) &&
+        Rect{Vec2{0}, screen::kSize}.Contains(collider->ScreenCentre()))
+        found.push_back(collider);
+    for (const Object* child : object.Children())
+        FindControls(*child, name, found);
+}
+
+} // namespace
+
+Driver::Driver(Resources& resources, Tables& tables, const DriverOptions& options)
+    : mResources(resources),
+      mTables(tables),
+      mOptions{.seed = options.seed,
+               .platform = {.inMemory = options.inMemory, .offline = true},
+               .audio = options.audio} {
+    device.language = options.language;
+    if (!options.profile.empty())
+        device.folder = options.profile;
+}
+
+Game& Driver::Run() {
+    if (!mGame)
+        throw FatalError("the game has not been started");
+    return *mGame;
+}
+
+void Driver::Start() {
+    mGame.emplace(mResources, mTables, device, mOptions);
+    RunUntil("the title", [this] { return Manager().CompliteLoad && Manager().PeekUIFocus() && IsAtRest(); });
+}
+
+void Driver::Start(int stage) {
+    Start();
+    GameManager& game = Manager();
+    if (!game.mStageTable->Get(stage))
+        throw FatalError("there is no stage {}", stage);
+    game.bFirstActivateException = false;
+    TitleUI& title = game.PeekUIFocus()->Get<TitleUI>();
+    title.ActivateSelector = true;
+    title.StageNo = stage;
+    Tap("Btn_Start");
+    RunUntil("the stage", [&] { return game.mbLoadGameComplete && !game.IsFadeShown(); });
+}
+
+void Driver::Step() {
+    GetWorld().Step();
+}
+
+void Driver::Wait(float seconds) {
+    for (int steps = StepsIn(seconds); steps > 0; --steps)
+        Step();
+}
+
+void Driver::RunUntil(std::string_view what, const std::function<bool()>& done) {
+    for (int steps = StepsIn(kPatienceSeconds); !done(); --steps) {
+        if (steps == 0)
+            throw FatalError("gave up waiting for {} after {} s", what, kPatienceSeconds);
+        Step();
+    }
+}
+
+void Driver::Settle() {
+    const Object* asker = nullptr;
+    int stepsAsking = 0;
+    RunUntil("the game to settle", [&] {
+        const Object* top = Manager().PeekUIFocus();
+        stepsAsking = std::exchange(asker, top) == top && AwaitsAnswer() ? stepsAsking + 1 : 0;
+        return stepsAsking > StepsIn(kOpeningSeconds);
+    });
+}
+
+/// No scene is loading or fading, and no popup is closing.
+bool Driver::IsAtRest() {
+    const GameManager& game = Manager();
+    const auto isClosing = [](const Object* popup) {
+        const UIContainer* container = popup->TryGet<UIContainer>();
+        return container && container->IsLive() && container->IsClosing();
+    };
+    return !game.IsSceneLoading() && !game.IsFadeShown() &&
+           std::ranges::none_of(game.mPopupRoot->Children(), isClosing);
+}
+
+bool Driver::AwaitsAnswer() {
+    const bool popupIsOpen = Manager().UIFocusStack().size() > 1;
+    return IsAtRest() && (popupIsOpen || Manager().mSceneType != SceneType::Game);
+}
+
+void Driver::Tap(std::string_view name) {
+    std::vector<const Collider*> controls;
+    FindControls(GetWorld().Root(), name, controls);
+    if (controls.empty())
+        throw FatalError("there is no visible control \"{}\"", name);
+
+    const Collider* touched = nullptr;
+    for (const Collider* control : controls) {
+        touched = GetWorld().GetInput().HitTest(control->ScreenCentre());
+        if (touched == control)
+            return TapAt(control->ScreenCentre());
+    }
+    throw FatalError("a touch on \"{}\" would land on {}", name,
+                     touched ? touched->Owner().Path() : "nothing");
+}
+
+void Driver::TapAt(Vec2 point) {
+    GetWorld().GetInput().PointerDown(point);
+    Step();
+    GetWorld().GetInput().PointerUp(point);
+    Step();
+}
+
+void Driver::Back() {
+    GetWorld().GetInput().PressBackKey();
+    Step();
+}
+
+void Driver::SetInBackground(bool inBackground) {
+    GetWorld().SetInBackground(inBackground);
+}
+
+Image Driver::Screenshot() {
+    const World& world = GetWorld();
+    if (!mOffscreen)
+        mOffscreen.emplace();
+    return mOffscreen->Draw(world);
+}
+
+std::vector<std::string> Driver::Popups() {
+    const auto& stack = Manager().UIFocusStack();
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < stack.size(); ++i)
+        names.push_back(stack[i]->Name());
+    return names;
+}
+
+} // namespace orlivane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/Game.h"
+#include "engine/window/Offscreen.h"
+#include "platform/device/ScriptedDevice.h"
+
+#include <optional>
+
+namespace orlivane {
+
+struct DriverOptions {
+    std::uint64_t seed = 1;
+    /// The player's files; if empty, a fresh folder that goes with the driver.
+    std::filesystem::path profile;
+    std::string language = "en";
+    /// Nothing is saved: faster, but each start is a first start.
+    bool inMemory = false;
+    AudioDevice* audio = nullptr;
+};
+
+/// Plays the whole game as a player would, by touches and the back key, but with no window and as fast as it
+/// can. What can't be done is a FatalError. There is no network, and the calendar stands still.
+class Driver {
+public:
+    /// How much game time anything may take before it counts as stuck.
+    static constexpr float kPatienceSeconds = 120;
+
+    Driver(Resources& resources, Tables& tables, const DriverOptions& options = {});
+
+    /// Boots, and runs until the title accepts a tap. A second start is a restart, with the same profile.
+    void Start();
+    /// Boots into a stage, as far as its tutorial or goal popup.
+    void Start(int stage);
+
+    void Step();
+    void Wait(float seconds);
+    /// Steps until `done`; `what` completes the complaint "gave up waiting for".
+    void RunUntil(std::string_view what, const std::function<bool()>& done);
+    /// Runs until the game waits for the player.
+    void Settle();
+
+    /// Touches the visible control of that name, or at the end of that path.
+    void Tap(std::string_view name);
+    /// In screen space. It returns as the finger lifts.
+    void TapAt(Vec2 point);
+    void Back();
+    void SetInBackground(bool inBackground);
+
+    Image Screenshot();
+    /// The template names of the open popups, topmost last.
+    std::vector<std::string> Popups();
+
+    // Only after a start.
+    World& GetWorld() { return Run().GetWorld(); }
+    GameManager& Manager() { return Run().Manager(); }
+
+    ScriptedDevice device;
+
+private:
+    Game& Run();
+    bool IsAtRest();
+    bool AwaitsAnswer();
+
+    Resources& mResources;
+    Tables& mTables;
+    GameOptions mOptions;
+    std::optional<Game> mGame;
+    std::optional<Offscreen> mOffscreen;
+};
+
+} // namespace orlivane

@@ -1,0 +1,67 @@
+#include "core/tables/Tables.h"
+#include "engine/base/FatalError.h"
+#include "engine/data/Resources.h"
+#include "platform/device/SystemDevice.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+using namespace orlivane;
+
+namespace {
+
+/// What every subcommand takes.
+struct CommonOptions {
+    DriverOptions driver{.language = SystemDevice().Language()};
+    std::filesystem::path tables;
+
+    CLI::App& AddSubcommand(CLI::App& app, const std::string& name, const std::string& description) {
+        CLI::App& command = *app.add_subcommand(name, description);
+        command.add_option("--seed", driver.seed, "The same seed and commands give the same output");
+        command.add_option("--profile", driver.profile, "The player's files; by default a fresh profile");
+        command.add_option("--tables", tables, "Enciphered tables to use in place of the shipped ones")
+            ->check(CLI::ExistingDirectory);
+        command.add_option("--language", driver.language, "Such as ja or zh-TW; by default the system's");
+        return command;
+    }
+};
+
+void PlayScript(const CommonOptions& options, const std::string& fileName) {
+    std::ifstream file;
+    if (fileName != "-") {
+        file.open(fileName);
+        if (!file || std::filesystem::is_directory(fileName))
+            throw FatalError("{}: can't be read", fileName);
+    }
+    Resources resources;
+    Tables tables(resources, options.tables);
+    Driver driver(resources, tables, options.driver);
+    RunScript(driver, file.is_open() ? file : std::cin, std::cout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Orlivane with no window or sound, as fast as it can.");
+    app.require_subcommand(1);
+    CommonOptions options;
+
+    std::string script;
+    CLI::App& scriptCommand = options.AddSubcommand(app, "script", "Runs a script of one command a line");
+    scriptCommand.add_option("FILE", script, "The script, or - for standard input")->required();
+    scriptCommand.callback([&] { PlayScript(options, script); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
