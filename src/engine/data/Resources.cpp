@@ -13,6 +13,10 @@ std::string TemplateFile(std::string_view path) {
     return fmt::format("templates/{}.yaml", path);
 }
 
+std::string SceneFile(std::string_view name) {
+    return fmt::format("scenes/{}.yaml", name);
+}
+
 } // namespace
 
 std::filesystem::path Resources::DefaultFolder() {
@@ -36,7 +40,7 @@ const Data& Resources::Template(std::string_view path) {
 }
 
 const Data& Resources::Scene(std::string_view name) {
-    return Expanded(fmt::format("scenes/{}.yaml", name));
+    return Expanded(SceneFile(name));
 }
 
 const Data& Resources::DefineTemplate(const std::string& path, const std::string& yaml) {
@@ -49,6 +53,10 @@ const SoundClip& Resources::Sound(std::string_view path) {
     if (const auto known = mSounds.find(path); known != mSounds.end())
         return known->second;
     return mSounds.emplace(path, SoundClip(mFolder / fmt::format("{}.ogg", path))).first->second;
+}
+
+void Resources::DefineScene(std::string_view name, const std::string& yaml) {
+    mSources.emplace(SceneFile(name), Data::Parse(yaml, SceneFile(name)));
 }
 
 const Data& Resources::Expanded(const std::string& fileName) {

@@ -27,6 +27,8 @@ public:
     const Data& Scene(std::string_view name);
     /// Makes a template of a text that is not in a file, under the given path.
     const Data& DefineTemplate(const std::string& path, const std::string& yaml);
+    /// The same for a scene.
+    void DefineScene(std::string_view name, const std::string& yaml);
     /// By a path such as "Sound/BGM/Opening".
     const SoundClip& Sound(std::string_view path);
 

@@ -1,0 +1,96 @@
+#include "core/effects/EffectManager.h"
+#include "core/effects/EffectTemplates.h"
+#include "core/effects/HideEffect.h"
+#include "support/CoreTest.h"
+
+namespace orlivane {
+namespace {
+
+class Effects : public CoreTest {
+protected:
+    static EffectManager& Pools() { return EffectManager::Instance(); }
+
+    std::vector<Object*> Pooled() const {
+        std::vector<Object*> all;
+        for (const Object* parent :
+             {Core().mPoolEffectList, Core().mPoolMissionBlockList, Core().mPoolColorBombBeam})
+            std::ranges::copy(parent->Children(), std::back_inserter(all));
+        return all;
+    }
+    long Shown() const { return std::ranges::count_if(Pooled(), &Object::IsActive); }
+};
+
+TEST(RingBuffer, AdvancesBeforeItYields) {
+    RingBuffer<char> ring;
+    for (const char letter : {'A', 'B', 'C'})
+        ring.Add(letter);
+    EXPECT_EQ((std::string{ring.Get(), ring.Get(), ring.Get(), ring.Get()}), "BCAB");
+}
+
+TEST_F(Effects, ThePoolsAreBuiltOnceAndAnEarlyRequestIsServed) {
+    Pools().Init();
+    RunSteps(2);
+    EXPECT_EQ(Pooled().size(), 33u);
+    EXPECT_NE(Pools().AddPangEffect(TileType::Cave_Open, {}, 1), nullptr);
+    EXPECT_EQ(Pools().ColorBombBeamList().GetCount(), 81);
+    Pools().Init();
+    RunSteps(300);
+    EXPECT_EQ(Pooled().size(), 1240u + 81 + 20 + 81);
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(Effects, EveryKindWithACountdownHidesItself) {
+    for (const auto& [type, path, copies] : kEffectTemplates) {
+        EXPECT_EQ(kEffectTemplates[static_cast<int>(type)].type, type);
+        if (type == EffectType::BombBomb_Blast)
+            Pools().AddPangBombX2Effect({});
+        else if (type != EffectType::ColorBombSpriteAni && type != EffectType::MagicMissileBlue &&
+                 type != EffectType::ColorBomb_AfterParticle)
+            Pools().AddPangEffect(type, {}, 0, 0);
+    }
+    world->Time().SetScale(0);
+    RunFor(4);
+    EXPECT_EQ(Shown(), 50);
+    world->Time().SetScale(1);
+    RunFor(4);
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(Effects, ABurstLargerThanItsPoolTakesOverTheOldest) {
+    HideEffect* first = Pools().AddPangEffect(BlockType::Letter_Lock, {0, 0}, 1);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NE(Pools().AddPangEffect(BlockType::DisBLv01, {0, 0}, 1), first);
+    RunSteps(5);
+    ASSERT_EQ(Pools().AddPangEffect(EffectType::Pot_White, {0.25f, 0}, 0, 3), first);
+    EXPECT_FLOAT_EQ(first->Owner().WorldPosition().x, 0.25f);
+    EXPECT_EQ(first->Owner().LocalScale().x, 1);
+    EXPECT_EQ(first->Owner().ChildAt(0).LocalScale().x, 3);
+
+    while (Shown() == 11)
+        RunSteps(1);
+    EXPECT_TRUE(first->Owner().IsActive()) << "its countdown began again";
+}
+
+TEST_F(Effects, SomeKindsHaveNone) {
+    EXPECT_EQ(Pools().AddPangEffect(BlockType::RedBlock_V, {}, 1), nullptr);
+    EXPECT_EQ(Pools().AddPangEffect(SBlockType::Fish, {}, 1), nullptr);
+    EXPECT_EQ(Pools().AddPangEffect(TileType::FSlateLv3, {}, 1), nullptr);
+}
+
+TEST_F(Effects, SwitchingAllOffStopsTheFlyersAndSparesTheProjectiles) {
+    Object& flyer = *Pools().MissionBlockEffectList().Get();
+    Object& projectile = *Pools().BubbleShooterProjectileList().Get();
+    for (Object* object : {&flyer, &projectile, Pools().ColorBombBeamList().Get()})
+        object->SetActive(true);
+    tween::MoveLocalX(flyer, 100, 1);
+    Pools().AddColorBombSpriteAni({});
+    Pools().AddColorBombEffect({});
+
+    Pools().OffAllEffect();
+    EXPECT_FALSE(tween::IsRunning(flyer));
+    EXPECT_TRUE(projectile.IsActive());
+    EXPECT_EQ(Shown(), 1);
+}
+
+} // namespace
+} // namespace orlivane
