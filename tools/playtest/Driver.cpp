@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include "core/services/ProviderScreens.h"
 #include "engine/base/FatalError.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Collider.h"
@@ -108,6 +109,8 @@ bool Driver::IsAtRest() {
 }
 
 bool Driver::AwaitsAnswer() {
+    if (ProviderScreens::Instance().AwaitsAnswer())
+        return true;
     const bool popupIsOpen = Manager().UIFocusStack().size() > 1;
     return IsAtRest() && (popupIsOpen || Manager().mSceneType != SceneType::Game);
 }
