@@ -168,13 +168,16 @@ TEST_F(Popups, TheFadeHoldsTheBackKeyAndOutlastsAPauseAndTheEndOfAllTweens) {
     EXPECT_EQ(screen->backKeys, 1);
 }
 
-TEST_F(Popups, AFadeInTakesOverFromAFadeOut) {
+TEST_F(Popups, AFadeInTakesOverFromAFadeOutAndCatchesTouchesUntilTheNext) {
     Core().ActivateFadeOut(0.5f);
     RunSteps(3);
     Core().ActivateFadeIn(0.2f, Fades::kOpaque);
     RunFor(1);
     EXPECT_TRUE(Core().IsFadeShown());
     EXPECT_EQ(Darkness(), 1);
+    EXPECT_NE(world->GetInput().HitTest({1, 1}), nullptr);
+    Core().ActivateFadeOut(0.5f);
+    EXPECT_EQ(world->GetInput().HitTest({1, 1}), nullptr);
 }
 
 } // namespace

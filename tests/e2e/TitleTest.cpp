@@ -18,7 +18,7 @@ using Title = GameTest;
 TEST_F(Title, FollowsTheLogoWithItsMusicInTheSystemsLanguage) {
     driver.device.language = "de-AT";
     EXPECT_THAT(Play("start; state"), testing::StartsWith(R"({"scene":"Title","popups":[],)"));
-    EXPECT_NEAR(driver.GetWorld().Time().Now(), 2, 0.1);
+    EXPECT_NEAR(driver.GetWorld().Time().Now(), 2.6, 0.1);
     EXPECT_EQ(TextAt("Btn_Start/Label"), tables.Messages(LanguageType::Germany).Get("Start"));
     ASSERT_EQ(audio.Plays().size(), 1u);
     EXPECT_EQ(audio.Plays()[0].clip, "Opening");

@@ -52,13 +52,18 @@ Game& Driver::Run() {
     return *mGame;
 }
 
-void Driver::Start() {
+void Driver::Boot() {
     mGame.emplace(mResources, mTables, device, mOptions);
     RunUntil("the title", [this] { return Manager().CompliteLoad && Manager().PeekUIFocus() && IsAtRest(); });
 }
 
+void Driver::Start() {
+    Boot();
+    Settle();
+}
+
 void Driver::Start(int stage) {
-    Start();
+    Boot();
     GameManager& game = Manager();
     if (!game.mStageTable->Get(stage))
         throw FatalError("there is no stage {}", stage);

@@ -2,6 +2,7 @@
 
 #include "core/GameCore.h"
 #include "core/links/LobbyScreen.h"
+#include "engine/input/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Widget.h"
 
@@ -39,11 +40,13 @@ bool Fades::IsFadeShown() const {
 Routine Fades::FadeIn(float time, float alpha) {
     fadeInEnd = false;
     mImgFade->Owner().SetActive(true);
+    mImgFade->Owner().Get<Collider>().SetEnabled(true);
     co_await FadeTo(alpha, time);
     fadeInEnd = true;
 }
 
 Routine Fades::FadeOut(float time) {
+    mImgFade->Owner().Get<Collider>().SetEnabled(false);
     co_await FadeTo(0, time);
     mImgFade->Owner().SetActive(false);
     if (LobbyScreen* lobby = GameCore::Instance().mLobbyUI.Get())
