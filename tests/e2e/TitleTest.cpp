@@ -26,16 +26,16 @@ TEST_F(Title, FollowsTheLogoWithItsMusicInTheSystemsLanguage) {
 }
 
 TEST_F(Title, AFirstRunGoesStraightIntoStageOneAndALaterOneToTheLobby) {
-    Play("start; tap Btn_Start; tap Btn_Start");
+    Play("start; tap Btn_Start");
     EXPECT_EQ(Manager().miStageNo, 1);
     EXPECT_TRUE(Manager().IsFirstAD);
     EXPECT_EQ(AdmobManager::Instance().STAGEPLAYCNT(), 1);
-    EXPECT_EQ(TimesLogged("c_start"), 1);
     Manager().AddCoin(25);
 
-    EXPECT_THAT(Play("start; tap Btn_Start; state"), HasSubstr(R"("coins":525)"));
+    EXPECT_THAT(Play("start; tap Btn_Start; tap Btn_Start; state"), HasSubstr(R"("coins":525)"));
     EXPECT_TRUE(Manager().IsSceneLoading());
     EXPECT_EQ(Manager().miStageNo, 0);
+    EXPECT_EQ(TimesLogged("c_start"), 2) << "once in each run";
 }
 
 TEST_F(Title, TheBackKeyAsksToQuit) {
@@ -43,7 +43,8 @@ TEST_F(Title, TheBackKeyAsksToQuit) {
         Play("start; back; settle");
         EXPECT_THAT(driver.Popups(), ElementsAre("ExitPopup"));
         EXPECT_EQ(TextAt("Top/Label"), "Quit Game");
-        EXPECT_THAT(FailureOf([&] { Play("tap Btn_Start"); }), HasSubstr("would land on Popup Root/ExitPopup"));
+        EXPECT_THAT(FailureOf([&] { Play("tap Btn_Start"); }),
+                    HasSubstr("would land on Popup Root/ExitPopup"));
         Play(refusal + "; settle");
         EXPECT_THAT(driver.Popups(), IsEmpty());
         EXPECT_FALSE(driver.GetWorld().IsQuitting());
@@ -76,7 +77,8 @@ TEST_F(Message, EachAnswerRunsItsActionOnce) {
     Play("start");
     for (const auto& [type, answer, expected] : cases) {
         std::string ran;
-        Manager().ShowMsgPopup(type, "Well?", [&] { ran += "ok"; }, [&] { ran += "cancel"; });
+        Manager().ShowMsgPopup(
+            type, "Well?", [&] { ran += "ok"; }, [&] { ran += "cancel"; });
         EXPECT_EQ(TextAt("Center/Msg/Label"), "Well?");
         Play("settle;" + answer + "; settle");
         EXPECT_EQ(ran, expected) << answer;
@@ -86,7 +88,8 @@ TEST_F(Message, EachAnswerRunsItsActionOnce) {
 
 TEST_F(Message, ItsActionMayOpenAnother) {
     Play("start");
-    Manager().ShowMsgPopup(MsgPopupType::OK, "First", [&] { Manager().ShowMsgPopup(MsgPopupType::OK, "Second"); });
+    Manager().ShowMsgPopup(MsgPopupType::OK, "First",
+                           [&] { Manager().ShowMsgPopup(MsgPopupType::OK, "Second"); });
     Play("settle; tap BtnOK; settle");
     EXPECT_THAT(driver.Popups(), ElementsAre("MsgPopup"));
     EXPECT_EQ(TextAt("Center/Msg/Label"), "Second");
