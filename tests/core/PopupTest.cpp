@@ -73,8 +73,10 @@ TEST_F(Popups, OnlyTheTopTakesClicksAndTheBackKeyButPressesGoThrough) {
     TapButtonOf(*popup);
     const int loops = popup->loops;
     PressBack();
-    EXPECT_THAT((std::array{screen->clicks, screen->presses, screen->backKeys}), testing::ElementsAre(0, 1, 0));
-    EXPECT_THAT((std::array{popup->clicks, popup->backKeys, popup->loops}), testing::ElementsAre(1, 1, loops));
+    EXPECT_THAT((std::array{screen->clicks, screen->presses, screen->backKeys}),
+                testing::ElementsAre(0, 1, 0));
+    EXPECT_THAT((std::array{popup->clicks, popup->backKeys, popup->loops}),
+                testing::ElementsAre(1, 1, loops));
 }
 
 TEST_F(Popups, EachRisesAboveThePopupItCovers) {

@@ -61,7 +61,8 @@ TEST_F(TableFolder, ColumnsLandInTheirFieldsAndTheFirstRowOfAKeyWins) {
 
     const MapData& map = *tables.Maps().Get("A");
     EXPECT_EQ(map.miMoveCount, 20);
-    EXPECT_EQ(map.m_ListMissionType, (std::array{MissionType::Block, MissionType::bSlate, MissionType::None}));
+    EXPECT_EQ(map.m_ListMissionType,
+              (std::array{MissionType::Block, MissionType::bSlate, MissionType::None}));
     EXPECT_EQ(map.miM_Value[0], BlockType::OrangeBlock);
     EXPECT_EQ(map.miM_Count, (std::array{15, 4, 0}));
     EXPECT_EQ(map.miS_Count, 9000);

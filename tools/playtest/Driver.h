@@ -27,7 +27,8 @@ public:
 
     Driver(Resources& resources, Tables& tables, const DriverOptions& options = {});
 
-    /// Boots, and runs until the title is in view and accepts a tap. A second start is a restart, with the same profile.
+    /// Boots, and runs until the title is in view and accepts a tap. A second start is a restart, with the
+    /// same profile.
     void Start();
     /// Boots into a stage, as far as its tutorial or goal popup.
     void Start(int stage);

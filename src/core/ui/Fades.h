@@ -15,7 +15,8 @@ public:
     void PopupFadeOn() const;
     void PopupFadeOff() const;
 
-    /// Darkens the screen to `fadeDeep` out of kOpaque, and stops any fade under way. Until the fade-out begins, no touch gets through: it could open a popup that nobody can see.
+    /// Darkens the screen to `fadeDeep` out of kOpaque, and stops any fade under way. Until the fade-out
+    /// begins, no touch gets through: it could open a popup that nobody can see.
     void ActivateFadeIn(float time, float fadeDeep);
     /// Clears the screen again.
     void ActivateFadeOut(float time);

@@ -4,8 +4,8 @@
 
 namespace orlivane {
 
-/// A popup with a message, whose buttons under "Bottom" either accept or cancel. The answer's action runs, and
-/// then the popup closes.
+/// A popup with a message, whose buttons under "Bottom" either accept or cancel. The answer's action runs,
+/// and then the popup closes.
 class QuestionPopup : public UIContainer {
 protected:
     void Ask(std::string_view message, Action OKCallback, Action CancelCallback);
