@@ -6,6 +6,7 @@
 #include "board/blast/Boosters.h"
 #include "board/blast/ColorBombs.h"
 #include "board/blast/Combinations.h"
+#include "board/blast/DoubleColorBomb.h"
 #include "board/blast/JewelSpread.h"
 #include "board/flow/BlockMotion.h"
 #include "board/flow/FallChains.h"
@@ -20,7 +21,11 @@
 #include "board/model/BoardGrid.h"
 #include "board/setup/BoardBuilder.h"
 #include "board/setup/BoardPools.h"
+#include "board/tiles/BigTiles.h"
+#include "board/tiles/BubbleShooters.h"
+#include "board/tiles/Conveyors.h"
 #include "board/tiles/Gimmicks.h"
+#include "board/tiles/Spreading.h"
 #include "board/tiles/TileDamage.h"
 #include "board/turn/Finale.h"
 #include "board/turn/Hints.h"
@@ -37,7 +42,7 @@ namespace orlivane {
 
 using StageConcerns = Assembly<BoardGrid, BoardBuilder, FallChains, BlockMotion, Refill, Settling, Turn, Swap,
                                Hints, Shuffle, Finale, Matching, Destruction, BlastHolds, Blasts, JewelSpread,
-                               ColorBombs, Combinations, Boosters, TileDamage, Gimmicks, Goals, GoalCounters,
+                               ColorBombs, DoubleColorBomb, Combinations, Boosters, TileDamage, BigTiles, BubbleShooters, Conveyors, Spreading, Gimmicks, Goals, GoalCounters,
                                GoalFlights, Score, BoardShake, IdleTwinkle>;
 
 /// The board and all its rules. A stage's life is ResetStage, BuildStage, the steps, and DeathAllBlockData,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "board/Concern.h"
+#include "board/model/Direction.h"
+#include "engine/scene/Routine.h"
 
 namespace orlivane {
 
@@ -18,6 +20,11 @@ public:
     void Skill_LineBomb(CellData& cell, int itemIndex);
     /// The rainbow.
     void Skill_RainbowBomb(BlockData& block, int itemIndex);
+
+private:
+    Routine SkillLineLinePang(const CellData& cell);
+    Routine SweepCarpet(Object& carpet, const CellData& first, Direction way, bool jewel);
+    void Spend(int itemIndex);
 };
 
 } // namespace orlivane

@@ -5,6 +5,7 @@
 #include "core/kinds/MissionType.h"
 #include "core/kinds/TileType.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Routine.h"
 
 namespace orlivane {
 
@@ -16,6 +17,9 @@ public:
     /// Starts a flight from a world position, if the stage has a goal for the thing.
     void CheckMissionBlockEffect(MissionType type, Vec2 position, BlockType blockType = BlockType::None,
                                  TileType paintType = TileType::None);
+
+private:
+    Routine Arrive(int slot);
 };
 
 } // namespace orlivane

@@ -84,8 +84,6 @@ public:
     bool bDeathWait = false;
     /// Above 0 from the step after the wait began; the tiles then take no hits.
     float mfDeathElapseTime_Count = 0;
-    /// The front tile that a conveyor is bringing.
-    TileType mConveyerFType = TileType::None;
     /// A bubble is flying here.
     bool BubbleShooterCheck = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kinds/Conveyor.h"
 #include "core/kinds/TileType.h"
 
 /// Names for the ranges of TileType that the rules treat alike.
@@ -19,9 +20,6 @@ constexpr bool IsBackSlate(TileType t) {
 }
 constexpr bool IsJewelDust(TileType t) {
     return InRange(t, TileType::JewelDust_Lv1, TileType::JewelDust_Lv2);
-}
-constexpr bool IsConveyor(TileType t) {
-    return InRange(t, TileType::Conveyor_Up, TileType::Conveyor_DownLeft);
 }
 constexpr bool IsWarp(TileType t) {
     return InRange(t, TileType::Warp_Up, TileType::Warp_Right);

@@ -177,11 +177,11 @@ Object& EffectManager::GetFinaleProjectile() {
 }
 
 void EffectManager::OffAllEffect() {
-    for (Object* flyer : mPools[kFlyers])
-        tween::Cancel(*flyer);
-    for (int pool = 0; pool <= kFlyers; ++pool)
-        Hide(mPools[pool]);
-    OffColorBombBeams();
+    for (const int pool : {kFlyers, kProjectiles})
+        for (Object* thrown : mPools[pool])
+            tween::Cancel(*thrown);
+    for (const Pool& pool : mPools)
+        Hide(pool);
 }
 
 void EffectManager::OffTwinkleAni() {

@@ -46,7 +46,7 @@ public:
     Pool& BubbleShooterProjectileList();
     Pool& ColorBombBeamList();
 
-    /// Hides everything but the bubble shooter's projectiles.
+    /// Hides everything, and ends the flights of icons and bubbles.
     void OffAllEffect();
     void OffTwinkleAni();
     void OffColorBombBeams();

@@ -1,8 +1,11 @@
 #include "core/tables/CellGrid.h"
 
+#include "core/kinds/Conveyor.h"
+
 #include <fmt/core.h>
 
 #include <limits>
+#include <utility>
 
 namespace orlivane {
 
@@ -55,6 +58,19 @@ public:
         }
     }
 
+    /// Conveyors form closed loops if each leads onto another, and no two onto the same.
+    void RejectOpenConveyors() const {
+        MapData::Layer<bool> fed{};
+        for (int cell = 0; cell <= kLastCell; ++cell) {
+            if (!IsConveyor(mMap.maBTile[cell]))
+                continue;
+            const int exit = ConveyorExit(mMap.maBTile[cell], cell);
+            if (exit < 0 || !IsConveyor(mMap.maBTile[exit]) || std::exchange(fed[exit], true))
+                mGrid.FailAt(mBackRow[cell],
+                             fmt::format("the conveyor through cell {} is not a closed loop", cell));
+        }
+    }
+
 private:
     /// A comma in a field separates two values of its layer.
     void TakeField(MAPINFO layer, std::string_view field) {
@@ -71,7 +87,10 @@ private:
             return;
         switch (layer) {
         case Block: mMap.maBlock[cell] = ToBlockType(mGrid, value); break;
-        case BTile: mMap.maBTile[cell] = ToTileType(mGrid, value); break;
+        case BTile:
+            mMap.maBTile[cell] = ToTileType(mGrid, value);
+            mBackRow[cell] = mGrid.RowNumber();
+            break;
         case FTile: mMap.maFTile[cell] = ToTileType(mGrid, value); break;
         case Dir:
             mMap.maDir[cell] = ToFallLink(mGrid, value);
@@ -84,6 +103,7 @@ private:
     TextParse& mGrid;
     MapData& mMap;
     std::array<int, Max> mTaken{};
+    MapData::Layer<int> mBackRow{};
     MapData::Layer<int> mDirRow{};
 };
 
@@ -93,6 +113,7 @@ void GetMapCellData(TextParse grid, MapData& map) {
     GridReader reader(grid, map);
     reader.ReadLayers();
     reader.RejectLoops();
+    reader.RejectOpenConveyors();
 }
 
 BlockType ToBlockType(const TextParse& row, std::string_view field) {

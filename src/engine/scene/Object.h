@@ -88,6 +88,13 @@ public:
         return nullptr;
     }
 
+    /// For a component that code gives to an object of a template, the first time it is needed.
+    template <class T>
+    T& GetOrAdd() {
+        T* found = TryGet<T>();
+        return found ? *found : Add<T>();
+    }
+
     /// A component that the template must have, here or on the descendant at `path`: a FatalError if not.
     template <class T>
     T& Get(std::string_view path = {}) const {
