@@ -10,8 +10,6 @@ namespace {
 template <class T>
 using Codes = std::map<std::string, T, std::less<>>;
 
-constexpr std::string_view kColours = "ROYGBP";
-
 /// Gives `prefix` + letter + `suffix` to values that lie `stride` apart, one for each of `letters`.
 template <class T>
 void AddRun(Codes<T>& codes, const std::string& prefix, std::string_view letters, const std::string& suffix,
@@ -28,12 +26,12 @@ Codes<BlockType> BlockCodes() {
                            {"A1", Artifact},    {"A2", Artifact_B},   {"m0", Marble_Off}, {"m1", Marble_On},
                            {"l2", Letter_Lock}, {"l1", Letter_Unlock}};
     constexpr int kKindsPerColour = 6;
-    AddRun(codes, "", kColours, "", RedBlock, kKindsPerColour);
-    AddRun(codes, "", kColours, "|", RedBlock_V, kKindsPerColour);
-    AddRun(codes, "", kColours, "-", RedBlock_H, kKindsPerColour);
-    AddRun(codes, "", kColours, "*", RedBlock_B, kKindsPerColour);
+    AddRun(codes, "", kColourLetters, "", RedBlock, kKindsPerColour);
+    AddRun(codes, "", kColourLetters, "|", RedBlock_V, kKindsPerColour);
+    AddRun(codes, "", kColourLetters, "-", RedBlock_H, kKindsPerColour);
+    AddRun(codes, "", kColourLetters, "*", RedBlock_B, kKindsPerColour);
     AddRun(codes, "p", "1234", "", DisBLv01);
-    AddRun(codes, "p", kColours, "", DisColor_Red);
+    AddRun(codes, "p", kColourLetters, "", DisColor_Red);
     return codes;
 }
 
@@ -52,8 +50,8 @@ Codes<TileType> FrontCodes() {
         {"g6", GoldBar_UL},    {"g9", GoldBar_UL_9},  {"cr5", Crayon_UL_5},  {"cl", ComboLightParent},
         {"a12", Painting_1x2}, {"a21", Painting_2x1}, {"a22", Painting_2x2}, {"a33", Painting_3x3}};
     AddRun(codes, "f", "1234", "", FSlateLv1);
-    AddRun(codes, "f", kColours, "", FSlate_Red);
-    AddRun(codes, "f", kColours, "2", FSlate_Red_Lv2);
+    AddRun(codes, "f", kColourLetters, "", FSlate_Red);
+    AddRun(codes, "f", kColourLetters, "2", FSlate_Red_Lv2);
     AddRun(codes, "j", "12", "", PrisonLv1);
     AddRun(codes, "i", "1234", "", BlindLv1);
     AddRun(codes, "t", "01", "", Torch_Off);

@@ -18,6 +18,9 @@ struct Heading {
 
 inline constexpr Heading kUp{0, -1}, kDown{0, 1}, kLeft{-1, 0}, kRight{1, 0};
 
+/// In the order of a map's colour switches.
+inline constexpr std::string_view kColourLetters = "ROYGBP";
+
 /// One cell of a text board as written. What depends on its neighbours is not yet worked out.
 struct CellSketch {
     BlockType block = BlockType::Random;

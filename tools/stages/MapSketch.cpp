@@ -93,6 +93,12 @@ void MapSketch::FillLayers(MapData& map, const MapData* previous, Placing placin
     }
 }
 
+std::array<std::string, Constant::CELL_Y> MapSketch::RowOrigins() const {
+    std::array<std::string, Constant::CELL_Y> origins;
+    std::ranges::transform(mRows, origins.begin() + mCorner.y, &Row::origin);
+    return origins;
+}
+
 const CellSketch& MapSketch::At(Spot spot) const {
     static const CellSketch hole;
     const int x = spot.x - mCorner.x;

@@ -20,6 +20,8 @@ public:
 
     /// `previous` is the map before this one, which `L` cells draw from.
     void FillLayers(MapData& map, const MapData* previous = nullptr, Placing placing = Placing::Centred);
+    /// By row of the grid, once the layers are filled; empty for a row that was not written.
+    std::array<std::string, Constant::CELL_Y> RowOrigins() const;
 
 private:
     struct Row {

@@ -11,8 +11,12 @@ namespace orlivane {
 struct Stage {
     StageData row;
     std::vector<MapData> maps;
-    /// The file and line where it starts, as a message gives them.
+
+    /// The file and line where it starts, as a message gives them; likewise for each goal, and for each map
+    /// the line of each row of its 9 x 9 grid.
     std::string origin;
+    std::vector<std::string> goalOrigins;
+    std::vector<std::array<std::string, Constant::CELL_Y>> rowOrigins;
 };
 
 } // namespace orlivane

@@ -103,6 +103,7 @@ private:
             mRules.miM_Value[mGoals] = GoalBlock();
         if (TakesCount(kind))
             mRules.miM_Count[mGoals] = Number();
+        mStages.back().goalOrigins.push_back(mOrigin);
         ++mGoals;
     }
 
@@ -152,6 +153,7 @@ private:
         sketch.FillLayers(map, first ? nullptr : &stage.maps.back());
         stage.row.mMapName[stage.maps.size()] = map.mName;
         stage.maps.push_back(std::move(map));
+        stage.rowOrigins.push_back(sketch.RowOrigins());
         stage.row.miMapCount = static_cast<int>(stage.maps.size());
     }
 

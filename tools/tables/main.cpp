@@ -1,9 +1,12 @@
 #include "engine/base/FatalError.h"
 #include "platform/Settings.h"
 #include "stages/StageReader.h"
+#include "stages/check/StageCheck.h"
 #include "tables/TableWriter.h"
 
 #include <CLI/CLI.hpp>
+
+#include <algorithm>
 
 using namespace orlivane;
 
@@ -20,8 +23,11 @@ int main(int argc, char** argv) try {
     const TableWriter writer(output, Settings().tableKey);
     if (!texts.empty())
         writer.WriteTexts(texts);
-    if (!stages.empty())
-        writer.WriteStages(ReadStageFolder(stages));
+    if (!stages.empty()) {
+        const std::vector<Stage> all = ReadStageFolder(stages);
+        std::ranges::for_each(all, CheckStage);
+        writer.WriteStages(all);
+    }
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -1,0 +1,83 @@
+#include "stages/check/StageCheck.h"
+#include "stages/StageReader.h"
+#include "support/WorldTest.h"
+
+#include <algorithm>
+
+namespace orlivane {
+namespace {
+
+/// `body` starts on line 5, and a semicolon in it ends a line.
+std::string RefusalOf(std::string body) {
+    std::ranges::replace(body, ';', '\n');
+    return FailureOf(
+        [&] { CheckStage(ReadStages("stage 1\nmoves 9\nscore 9\ncolours R Y G B\n" + body, "f").front()); });
+}
+
+std::string Rows(int count, const std::string& row) {
+    return count ? "; " + row + Rows(count - 1, row) : "";
+}
+
+const std::string kOpen = Rows(3, ". . .");
+const std::string kFull = "; s1 . . . . . . . ." + Rows(8, ". . . . . . . . .");
+
+TEST(StageCheck, RefusesWhatTheRulesCannotPlayAndNamesTheLine) {
+    const struct {
+        std::string body;
+        int line;
+        std::string fault;
+    } cases[]{
+        {"map" + kOpen, 1, "lacks its moves, its score or a goal"},
+        {"goal None;goal Score 9;map" + kOpen, 5, "a gap in the goal slots"},
+        {"goal Score 9;goal fSlate_Red;map" + kOpen + "; fR . .", 6, "no rule ever meets"},
+        {"goal Block P 9;map" + kOpen, 5, "gem never appears"},
+        {"goal Ice;map" + kOpen, 5, "no map has what this goal clears"},
+        {"goal DisColor pR;map" + kOpen + "; pG . .", 5, "no map has what this goal clears"},
+        {"goal Artifact 1;map" + kOpen, 5, "no goal cell"},
+        {"goal Bag 3;map" + kOpen + ";map panel 2" + kOpen + "; bg . .", 5, "first map has nothing"},
+        {"goal JewelTile;map" + kOpen, 5, "no jewel tile to spread"},
+        {"goal Score 9;map" + kOpen + ";map" + kOpen, 1, "two maps lie on one panel"},
+        {"goal bSlate;map" + kFull + ";map panel 2" + kFull + ";map panel 3" + kFull + ";map panel 6; s1", 1,
+         "the pool has 270"},
+
+        {"goal Score 9;map" + kOpen + "; R R| R+j1", 10, "run of three"},
+        {"goal Score 9;map" + kOpen + "; . G .; . G .", 9,
+         "cell 2 of the row, not counting holes, starts in a run"},
+        {"goal Score 9;map; . . .; > . .; . . .", 8, "from two sides"},
+        {"goal Score 9;map; > v; ^ <", 7, "runs in a loop"},
+        {"goal Score 9;map; . . ^; . f1 ^; . . ^", 9, "wait for ever for a slide"},
+        {"goal Score 9;map; vi . ^; . . ^; . . ^", 7, "wait for ever for a slide"},
+        {"goal Score 9;map; . _ ." + kOpen, 7, "starts empty"},
+        {"goal Score 9;map" + kOpen + "; . f1 .; . _ .", 11, "starts empty"},
+        {"goal Score 9;map" + kOpen + "; . pP .", 10, "colour that never appears"},
+        {"goal Score 9;map" + kOpen + "; . fO2 .", 10, "colour that never appears"},
+        {"goal Score 9;map" + kOpen + "; cr5 & .; & & .", 10, "colour that never appears"},
+        {"goal Painting;map" + kOpen + "; d1 d1 a21+d1", 10, "not all under dust"},
+        {"goal DisBlock;map" + kOpen + "; . p1+f1 .", 10, "no room for one"},
+        {"goal Score 9;map" + kOpen + "; c>+g6 cv+& .; c^+& c<+& .", 10, "conveyor would tear"},
+        {"goal Score 9;map" + kOpen + "; c> c> cv; . . c<", 10, "conveyor that no other feeds"},
+        {"goal Ice;map" + kOpen + "; i1 i3 .", 10, "too thick"},
+        {"goal JewelTile;map; jt . W1" + kOpen + "; w1 . .", 7, "never takes a jewel tile"},
+
+        {"goal Cave;map" + kOpen + ";map panel 2" + kOpen + "; k1 . .", 14, "only on the first map"},
+        {"goal GoldBar;map" + kOpen + ";map panel 2" + kOpen + "; g6 & .; & & .", 14,
+         "only on the first map"},
+        {"goal Score 9;map" + kOpen + ";map panel 2" + kOpen, 11, "nothing to clear"},
+        {"goal Score 9;map; A1 . ." + kOpen, 7, "no goal asks for"},
+        {"goal Artifact 1;map" + kOpen + "; go go .", 7, "no way to a goal"},
+        {"goal Artifact 1;map" + kOpen + "; . t0 .; go go go", 7, "no way to a goal"},
+        {"goal bSlate;map; s1 .; . .", 7, "no room for a match"},
+        {"goal bSlate;map; !+s1 ! !" + kOpen, 7, "no room for a match"},
+        {"goal bSlate;map" + Rows(3, ". . . -") + "; - - - s1", 10, "no match or blast can reach"},
+        {"goal bSlate;map" + kOpen + "; . bg+s1 .", 10, "no match or blast can reach"},
+        {"goal bSlate;map" + kOpen + "; - e^+s1 -", 10, "no match or blast can reach"},
+        {"goal Web;map" + kOpen + "; - - -; . wb .", 11, "no match or blast can reach"},
+    };
+    for (const auto& [body, line, fault] : cases)
+        EXPECT_THAT(RefusalOf(body), testing::AllOf(testing::StartsWith("f:" + std::to_string(line) + ":"),
+                                                    testing::HasSubstr(fault)))
+            << body;
+}
+
+} // namespace
+} // namespace orlivane

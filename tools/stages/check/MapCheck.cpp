@@ -1,0 +1,227 @@
+#include "stages/check/MapCheck.h"
+
+#include "board/model/BlockGroups.h"
+#include "board/model/TileGroups.h"
+#include "engine/base/FatalError.h"
+#include "stages/Features.h"
+#include "stages/check/Reach.h"
+
+#include <algorithm>
+
+namespace orlivane {
+
+namespace {
+
+using enum TileType;
+
+bool Spreads(TileType front) {
+    return front == Multi01 || front == Web;
+}
+
+bool CanRideConveyor(TileType front) {
+    return !IsGoldBar(front) && !IsCrayonBox(front) && !IsComboLight(front) && !IsMapExtension(front);
+}
+
+/// As a run of letters from "ROYGBP".
+std::string_view ColoursOfCrayons(TileType front) {
+    constexpr std::string_view kCrayons = "RYGBP";
+    if (InRange(front, Crayon_UL_R, Crayon_UL_P))
+        return kCrayons.substr(static_cast<int>(front) - static_cast<int>(Crayon_UL_R), 1);
+    return front == Crayon_UL_5 ? kCrayons : "";
+}
+
+/// Width and height; nothing for a tile that starts no painting.
+Heading SizeOfPainting(TileType front) {
+    constexpr Heading kSizes[]{{1, 2}, {2, 1}, {2, 2}, {3, 3}};
+    return isPaintingTile(front) ? kSizes[static_cast<int>(front) - static_cast<int>(Painting_1x2)]
+                                 : Heading{};
+}
+
+} // namespace
+
+MapCheck::MapCheck(const Stage& stage, int index)
+    : mStage(stage), mIndex(index), mMap(stage.maps[index]), mShape(ShapeOf(mMap)), mCurrents(mMap) {}
+
+void MapCheck::Refuse(std::string_view fault, auto test) const {
+    for (const int cell : kCells)
+        if (mShape[cell] && test(cell))
+            Fail(cell, fault);
+}
+
+void MapCheck::Fail(int cell, std::string_view fault) const {
+    int nth = 0;
+    for (int column = 0; column <= ColumnOf(cell); ++column)
+        nth += mShape[GetIdx(column, RowOf(cell))];
+    throw FatalError("{}: cell {} of the row, not counting holes, {}", mStage.rowOrigins[mIndex][RowOf(cell)],
+                     nth, fault);
+}
+
+void MapCheck::Run() const {
+    CheckChains();
+    CheckSlides();
+    CheckEmptyStarts();
+    CheckRuns();
+    CheckPieces();
+    if (mIndex > 0)
+        CheckLaterMap();
+    else
+        CheckArtifacts();
+    CheckReach();
+}
+
+void MapCheck::CheckChains() const {
+    Refuse("is fallen into from two sides", [this](int cell) { return mCurrents.IsConfluence(cell); });
+    Refuse("is on a chain that runs in a loop", [this](int cell) { return mCurrents.IsOnLoop(cell); });
+}
+
+/// While a cell that is cut off stays empty, the board waits for the block diagonally upstream to slide in.
+/// One that flows another way never does.
+void MapCheck::CheckSlides() const {
+    const CellSet belt = CellsWhere([this](int cell) { return IsConveyor(mMap.maBTile[cell]); });
+    CellSet everShut = FrontsThat(Spreads).any() ? mShape : FrontsThat(IsBlockingFront);
+    if ((everShut & belt).any())
+        everShut |= belt;
+    const CellSet everLoose = mShape & (~FrontsThat(IsFixture) | belt);
+
+    Refuse("may wait for ever for a slide from a cell that flows another way", [&](int cell) {
+        const auto neverComes = [&](int from) {
+            return Has(everLoose, from) && !mCurrents.CanSlide(from, cell);
+        };
+        return everLoose[cell] && mCurrents.IsCutOff(cell, everShut) &&
+               std::ranges::any_of(mCurrents.SlideSourcesOf(cell), neverComes);
+    });
+}
+
+/// Nothing moves before the first swap, which a gap that can fill would pass off as a match.
+void MapCheck::CheckEmptyStarts() const {
+    const CellSet shut = FrontsThat(IsBlockingFront);
+    const CellSet empty = CellsWhere([this](int cell) { return mMap.maBlock[cell] == BlockType::Empty; });
+    const CellSet loose = mShape & ~shut & ~empty;
+    const auto isLoose = [&](int cell) { return Has(loose, cell); };
+
+    Refuse("starts empty where blocks could get in", [&](int cell) {
+        const auto fallsIn = [&](int from) { return loose[from] && mMap.maDir[from].next == cell; };
+        return empty[cell] && !FillsCell(mMap.maFTile[cell]) &&
+               (!mCurrents.IsCutOff(cell, shut) || std::ranges::any_of(kCells, fallsIn) ||
+                std::ranges::any_of(mCurrents.SlideSourcesOf(cell), isLoose));
+    });
+}
+
+void MapCheck::CheckRuns() const {
+    Refuse("starts in a run of three, or may be dealt one",
+           [this](int cell) { return MayCompleteRun(cell, kRight) || MayCompleteRun(cell, kDown); });
+}
+
+/// The deal looks only one cell ahead, so a random gem before a given pair can match it.
+bool MapCheck::MayCompleteRun(int cell, Heading along) const {
+    const auto gemAt = [this](int at) {
+        const bool inPlay =
+            Has(mShape, at) && (IsPrison(mMap.maFTile[at]) || !IsBlockingFront(mMap.maFTile[at]));
+        const BlockType block = inPlay ? mMap.maBlock[at] : BlockType::None;
+        return IsColor(block) ? GetNormalBlockType(block) : block;
+    };
+    const BlockType pair = gemAt(Beside(cell, along));
+    return IsColor(pair) && gemAt(Beside(Beside(cell, along), along)) == pair &&
+           (gemAt(cell) == pair || gemAt(cell) == BlockType::Random);
+}
+
+void MapCheck::CheckPieces() const {
+    Refuse("needs a colour that never appears", [this](int cell) { return LacksColour(cell); });
+    Refuse("starts a painting that is not all under dust", [this](int cell) { return LacksDust(cell); });
+    Refuse("has a block where a tile leaves no room for one", [this](int cell) {
+        return FillsCell(mMap.maFTile[cell]) && mMap.maBlock[cell] != BlockType::Random;
+    });
+    Refuse("has a tile that a conveyor would tear from its place", [this](int cell) {
+        return IsConveyor(mMap.maBTile[cell]) && !CanRideConveyor(mMap.maFTile[cell]);
+    });
+    if (HasGoal(MissionType::Ice))
+        Refuse("has ice too thick for the goal to count",
+               [this](int cell) { return InRange(mMap.maFTile[cell], BlindLv3, BlindLv4); });
+    if (HasGoal(MissionType::JewelTile))
+        Refuse("is a warp, which never takes a jewel tile",
+               [this](int cell) { return IsWarp(mMap.maBTile[cell]); });
+}
+
+bool MapCheck::LacksColour(int cell) const {
+    const auto lacks = [this](int colour) { return colour >= 0 && !mMap.miPossibleBlock[colour]; };
+    return lacks(ColorIndexOf(mMap.maBlock[cell])) || lacks(ColorIndexOf(mMap.maFTile[cell])) ||
+           std::ranges::any_of(ColoursOfCrayons(mMap.maFTile[cell]), [&](char letter) {
+               return lacks(static_cast<int>(kColourLetters.find(letter)));
+           });
+}
+
+bool MapCheck::LacksDust(int cell) const {
+    const Heading size = SizeOfPainting(mMap.maFTile[cell]);
+    for (int dy = 0; dy < size.dy; ++dy)
+        for (int dx = 0; dx < size.dx; ++dx)
+            if (const int part = Beside(cell, {dx, dy});
+                !Has(mShape, part) || !IsJewelDust(mMap.maBTile[part]))
+                return true;
+    return false;
+}
+
+/// The rules set up, turn or count these on the first map alone. Gold bars and crayons are counted over all
+/// maps at once, so one on a later map would keep the first from being cleared.
+void MapCheck::CheckLaterMap() const {
+    CellSet misplaced = FrontsThat(isPaintingTile) | FrontsThat(IsComboLight) | FrontsThat(IsCave);
+    for (const MissionType goal : {MissionType::IronBox, MissionType::GoldBar, MissionType::Crayon})
+        if (HasGoal(goal))
+            misplaced |= PiecesOf(mMap, goal);
+    Refuse("works only on the first map", [&](int cell) {
+        return misplaced[cell] || mMap.maBTile[cell] == Goal || IsArtifact(mMap.maBlock[cell]);
+    });
+
+    const bool allTallied =
+        (GoalPieces() & ~PiecesOf(mMap, MissionType::Bag) & ~PiecesOf(mMap, MissionType::BubbleShooter))
+            .none();
+    Refuse("starts a map with nothing to clear", [&](int) { return allTallied; });
+}
+
+/// Any refill may be an artifact, and no other comes while it is on the board.
+void MapCheck::CheckArtifacts() const {
+    const bool wanted = HasGoal(MissionType::Artifact) || HasGoal(MissionType::Artifact_B);
+    Refuse("holds an artifact that no goal asks for",
+           [&](int cell) { return IsArtifact(mMap.maBlock[cell]) && !wanted; });
+    Refuse("may hold an artifact that has no way to a goal", [&](int cell) {
+        const bool spawns = wanted && mCurrents.IsSpring(cell) && !IsFixture(mMap.maFTile[cell]);
+        return (spawns || IsArtifact(mMap.maBlock[cell])) && !LeadsToArtifactGoal(cell);
+    });
+}
+
+bool MapCheck::LeadsToArtifactGoal(int cell) const {
+    for (; cell >= 0 && !IsFixture(mMap.maFTile[cell]); cell = mMap.maDir[cell].next)
+        if (mMap.maBTile[cell] == Goal)
+            return true;
+    return false;
+}
+
+void MapCheck::CheckReach() const {
+    const Reach reach(mMap, Reach::Means::MatchesAndBlasts);
+    Refuse("starts a map with no room for a match", [&](int) { return reach.RoomAtStart() == 0; });
+
+    const bool allToCover = HasGoal(MissionType::JewelTile);
+    const CellSet floor = PiecesOf(mMap, MissionType::bSlate) | PiecesOf(mMap, MissionType::Painting);
+    const CellSet pieces = GoalPieces();
+    Refuse("holds a goal that no match or blast can reach", [&](int cell) {
+        if (allToCover && !IsFixture(mMap.maFTile[cell]))
+            return !reach.HitsBackTile(cell);
+        return pieces[cell] && !(floor[cell] ? reach.HitsBackTile(cell) : reach.HitsPiece(cell));
+    });
+}
+
+bool MapCheck::HasGoal(MissionType goal) const {
+    return std::ranges::count(mMap.m_ListMissionType, goal) > 0;
+}
+
+CellSet MapCheck::GoalPieces() const {
+    CellSet pieces;
+    for (int slot = 0; slot < MapData::kGoalSlots; ++slot)
+        pieces |= PiecesOf(mMap, mMap.m_ListMissionType[slot], mMap.miM_Value[slot]);
+    return pieces;
+}
+
+CellSet MapCheck::FrontsThat(bool (*test)(TileType)) const {
+    return CellsWhere([&](int cell) { return test(mMap.maFTile[cell]); });
+}
+
+} // namespace orlivane
