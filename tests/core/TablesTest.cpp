@@ -53,7 +53,7 @@ TEST_F(TableFolder, ColumnsLandInTheirFieldsAndTheFirstRowOfAKeyWins) {
                                   "2 0 0 1 Gone - - - - - 1 0 0 0 0 0 0 0 0\r"
                                   "1 0 0 1 A      1 0 0 0 0 0 0 0 0"));
     Tables tables = Load();
-    StageTable stages = tables.Stages();
+    const StageTable& stages = tables.Stages();
     EXPECT_EQ(stages.Count(), 2);
     EXPECT_EQ(stages.Get(2)->miMapCount, 2);
     EXPECT_EQ(stages.Get(2)->miWayPoint[1], 9);

@@ -66,10 +66,8 @@ void Apply(const CloudSave& save) {
     for (int type = 0; type < std::ssize(save.items); ++type)
         core.SetItemNum(type, save.items[type]);
     for (int number = 1; number <= std::ssize(save.stars); ++number) {
-        if (StageData* stage = core.mStageTable->Get(number)) {
-            stage->miStarNum = save.stars[number - 1];
-            core.SetStageStars(number, stage->miStarNum);
-        }
+        if (core.mStageTable->Get(number))
+            core.SetStageStars(number, save.stars[number - 1]);
     }
 }
 

@@ -18,7 +18,7 @@ Routine GameTables::LoadData() {
     }
     mMapTable = &mTables.Maps();
     co_await NextFrame();
-    mStageTable = mTables.Stages();
+    mStageTable = &mTables.Stages();
     miMaxStageNo = mStageTable->Count();
     co_await NextFrame();
     CompliteLoad = true;

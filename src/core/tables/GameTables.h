@@ -5,8 +5,6 @@
 #include "core/text/LanguageType.h"
 #include "engine/scene/Routine.h"
 
-#include <optional>
-
 namespace orlivane {
 
 class Tables;
@@ -24,8 +22,7 @@ public:
     /// Every table is loaded; until then the three members below are empty.
     bool CompliteLoad = false;
     const MapTable* mMapTable = nullptr;
-    /// The run's own copy, since it takes the player's stars.
-    std::optional<StageTable> mStageTable;
+    const StageTable* mStageTable = nullptr;
     int miMaxStageNo = 0;
 
 protected:

@@ -17,8 +17,6 @@ struct StageData {
     std::array<std::string, kMaxMaps> mMapName;
     /// For each map, the panel it lies on: 1 to 9, in three rows of three.
     std::array<int, kPanels> miWayPoint{1};
-    /// The player's best stars. Not from the table: whoever reads or raises the saved stars fills it in.
-    int miStarNum = 0;
 };
 
 } // namespace orlivane

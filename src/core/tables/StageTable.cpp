@@ -50,7 +50,7 @@ void StageTable::Add(StageData stage) {
     mStageDataDic.try_emplace(number, std::move(stage));
 }
 
-StageData* StageTable::Get(int iIndex) {
+const StageData* StageTable::Get(int iIndex) const {
     const auto found = mStageDataDic.find(iIndex);
     return found == mStageDataDic.end() ? nullptr : &found->second;
 }

@@ -17,7 +17,7 @@ public:
     void Add(StageData stage);
 
     /// Null if there is no such stage.
-    StageData* Get(int iIndex);
+    const StageData* Get(int iIndex) const;
     const std::map<int, StageData>& GetDic() const { return mStageDataDic; }
     int Count() const { return static_cast<int>(mStageDataDic.size()); }
 
