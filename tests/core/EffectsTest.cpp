@@ -77,19 +77,20 @@ TEST_F(Effects, SomeKindsHaveNone) {
     EXPECT_EQ(Pools().AddPangEffect(TileType::FSlateLv3, {}, 1), nullptr);
 }
 
-TEST_F(Effects, SwitchingAllOffStopsTheFlyersAndSparesTheProjectiles) {
+TEST_F(Effects, SwitchingAllOffEndsEveryFlight) {
     Object& flyer = *Pools().MissionBlockEffectList().Get();
     Object& projectile = *Pools().BubbleShooterProjectileList().Get();
     for (Object* object : {&flyer, &projectile, Pools().ColorBombBeamList().Get()})
         object->SetActive(true);
     tween::MoveLocalX(flyer, 100, 1);
+    tween::MoveLocalX(projectile, 100, 1);
     Pools().AddColorBombSpriteAni({});
     Pools().AddColorBombEffect({});
 
     Pools().OffAllEffect();
     EXPECT_FALSE(tween::IsRunning(flyer));
-    EXPECT_TRUE(projectile.IsActive());
-    EXPECT_EQ(Shown(), 1);
+    EXPECT_FALSE(tween::IsRunning(projectile));
+    EXPECT_EQ(Shown(), 0);
 }
 
 } // namespace
