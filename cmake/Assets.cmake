@@ -18,14 +18,15 @@ endfunction()
 
 # An atlas depends on the baker's sources, not on its program, which is linked anew for any change to the engine.
 function(bake_art)
-    file(GLOB baker CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/art/*)
+    file(GLOB baker CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/art/*
+        ${PROJECT_SOURCE_DIR}/src/engine/render/PageFile.* ${PROJECT_SOURCE_DIR}/src/engine/render/Picture.h)
     file(GLOB atlases CONFIGURE_DEPENDS RELATIVE ${assets}/art ${assets}/art/*)
     foreach(atlas IN LISTS atlases)
         file(GLOB_RECURSE sheets CONFIGURE_DEPENDS ${assets}/art/${atlas}/*.svg)
         add_custom_command(
             OUTPUT ${data}/art/${atlas}.sprites
             COMMAND bake art ${assets}/art/${atlas} ${data}/art
-            DEPENDS ${sheets} ${assets}/art/${atlas} ${baker} ${PROJECT_SOURCE_DIR}/src/engine/render/Picture.h
+            DEPENDS ${sheets} ${assets}/art/${atlas} ${baker}
             COMMENT "Baking art/${atlas}")
         list(APPEND baked ${data}/art/${atlas}.sprites)
     endforeach()

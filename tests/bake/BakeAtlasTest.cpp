@@ -38,10 +38,10 @@ TEST_F(BakeAtlasTest, KeepsNameSizeBordersAndPixels) {
     EXPECT_EQ(frame.lowBorder, Vec2(1, 4));
     EXPECT_EQ(frame.highBorder, Vec2(3, 2));
 
-    const Image page = frame.picture->Load();
+    const Picture& page = *frame.picture;
     const auto pixel = [&](Vec2 uv) {
         const glm::ivec2 at = uv * Vec2{page.Width(), page.Height()};
-        return page.Row(at.y)[at.x];
+        return *page.Part(at.x, at.y, 1, 1).Row(0);
     };
     EXPECT_EQ(pixel(frame.lowerLeft), 0xff0000ff);
     EXPECT_EQ(pixel(frame.upperRight), 0xffff0000);

@@ -3,6 +3,7 @@
 #include "engine/base/FatalError.h"
 #include "engine/base/Files.h"
 #include "engine/data/Data.h"
+#include "engine/render/PageFile.h"
 
 #include <sstream>
 
@@ -10,11 +11,8 @@ namespace orlivane {
 
 namespace {
 
-Image LoadPage(const std::filesystem::path& file) {
-    std::optional<Image> image = Image::Decode(ReadFile(file));
-    if (!image)
-        throw FatalError("{}: not a picture", file.string());
-    return std::move(*image);
+Picture::Source PageSource(const std::filesystem::path& file, glm::ivec2 size) {
+    return [=](const Picture::BandSink& sink) { page_file::Read(file, size.x, size.y, sink); };
 }
 
 SpriteFrame ReadFrame(std::istream& fields, Vec2 pageSize) {
@@ -72,13 +70,13 @@ std::span<const SpriteFrame* const> Atlases::Sequence(std::string_view name) con
 void Atlases::ReadIndex(const std::filesystem::path& file) {
     std::istringstream fields(ReadFile(file));
     const Picture* page = nullptr;
-    Vec2 pageSize{0};
+    glm::ivec2 pageSize{0};
     std::string kind;
     for (int line = 1; fields >> kind; ++line) {
         if (kind == "page") {
             fields >> pageSize.x >> pageSize.y;
             const auto path = file.parent_path() / RestOfLine(fields);
-            page = &mPages.emplace_back([path] { return LoadPage(path); });
+            page = &mPages.emplace_back(pageSize.x, pageSize.y, PageSource(path, pageSize));
         } else if (kind == "sprite" && page) {
             SpriteFrame frame = ReadFrame(fields, pageSize);
             frame.picture = page;

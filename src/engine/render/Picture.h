@@ -15,18 +15,27 @@ inline constexpr int kPixelsPerUnit = 2;
 /// a back end first needs them, and the back end's copy goes when it does.
 class Picture final : public Tracked {
 public:
-    enum class Kind { Fixed, Patched };
+    /// Takes whole rows, from row `y` on.
+    using BandSink = std::function<void(int y, const Image& band)>;
+    using Source = std::function<void(const BandSink&)>;
 
-    explicit Picture(std::function<Image()> load, Kind kind = Kind::Fixed)
-        : mLoad(std::move(load)), mKind(kind) {}
+    /// With no source, its pixels come as the patches of draw lists.
+    Picture(int width, int height, Source source = {})
+        : mWidth(width), mHeight(height), mSource(std::move(source)) {}
 
-    Image Load() const { return mLoad(); }
-    /// Only the back end has the whole of a patched picture, so it can't be dropped and loaded again.
-    bool IsPatched() const { return mKind == Kind::Patched; }
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    /// Only the back end has the whole of a patched picture, so it can't be dropped and read again.
+    bool IsPatched() const { return !mSource; }
+
+    void Read(const BandSink& sink) const { mSource(sink); }
+    /// Reads a part, which must lie inside.
+    Image Part(int x, int y, int width, int height) const;
 
 private:
-    std::function<Image()> mLoad;
-    Kind mKind;
+    int mWidth;
+    int mHeight;
+    Source mSource;
 };
 
 } // namespace orlivane

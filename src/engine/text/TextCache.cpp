@@ -31,9 +31,10 @@ const TextCache::Entry& TextCache::Get(const TextBlock& block, DrawList& list) {
 
     // The clear rim is left out, so that filtering never reaches what lies beside it.
     constexpr float kRim = 1.f / kPixelsPerUnit;
+    constexpr Vec2 kPageSize{kMaxTextSide};
     const SpriteFrame frame{.picture = &page,
-                            .lowerLeft = (corner + Vec2{1, height - 1}) / float{kMaxTextSide},
-                            .upperRight = (corner + Vec2{width - 1, 1}) / float{kMaxTextSide}};
+                            .lowerLeft = (corner + Vec2{1, height - 1}) / kPageSize,
+                            .upperRight = (corner + Vec2{width - 1, 1}) / kPageSize};
     return mEntries[block] = {frame, {text.area.min + kRim, text.area.max - kRim}, text.box};
 }
 
@@ -43,7 +44,7 @@ void TextCache::MakeRoom(int width, int height) {
     if (mCursor.y + height > kMaxTextSide)
         mCursor = {mCursor.page + 1};
     if (mCursor.page == mPages.size())
-        mPages.emplace_back([] { return Image(kMaxTextSide, kMaxTextSide); }, Picture::Kind::Patched);
+        mPages.emplace_back(kMaxTextSide, kMaxTextSide);
 }
 
 } // namespace orlivane

@@ -16,7 +16,7 @@ struct PaintedText {
 };
 
 /// No painted text is wider or higher, in pixels; the rest is cut off.
-inline constexpr int kMaxTextSide = 2048;
+inline constexpr int kMaxTextSide = 1536;
 
 TextFacts MeasureText(const TextBlock& block);
 PaintedText PaintText(const TextBlock& block);

@@ -4,7 +4,9 @@ namespace orlivane {
 
 void Texture::SetImage(Image image) {
     mImageFrame.size = {image.Width(), image.Height()};
-    mPicture = std::make_unique<Picture>([pixels = std::move(image)] { return pixels; });
+    const glm::ivec2 size = mImageFrame.size;
+    mPicture = std::make_unique<Picture>(size.x, size.y,
+                                         [pixels = std::move(image)](const auto& sink) { sink(0, pixels); });
     mImageFrame.picture = mPicture.get();
     SetFrame(&mImageFrame);
 }

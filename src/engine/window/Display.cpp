@@ -32,6 +32,33 @@ SDL_Rect Rounded(const Rect& rect) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+void Put(SDL_Texture* texture, int x, int y, const Image& pixels) {
+    const SDL_Rect area{x, y, pixels.Width(), pixels.Height()};
+    SDL_UpdateTexture(texture, &area, pixels.Row(0), pixels.Pitch());
+}
+
+float AreaOf(Vec2 a, Vec2 b) {
+    return std::abs(a.x * b.y - a.y * b.x);
+}
+
+/// Whether a batch mostly shows its picture so small that plain filtering would make it ragged. Mipmaps cost
+/// a third more memory, and are slow to make with no graphics card, so a few dwindling sparks don't count.
+bool NeedsMipmaps(const DrawList::Batch& batch, const Affine& toPixels) {
+    constexpr float kMostTexelsPerPixel = 8;
+    constexpr float kNoticeableArea = 96 * 96;
+    const float texels = static_cast<float>(batch.picture->Width() * batch.picture->Height());
+    const float scale = AreaOf(toPixels.x, toPixels.y);
+    float all = 0;
+    float shrunk = 0;
+    for (const auto& [a, b, c, d] : batch.quads) {
+        const float pixels = AreaOf(b.position - a.position, d.position - a.position) * scale;
+        all += pixels;
+        if (AreaOf(b.uv - a.uv, d.uv - a.uv) * texels > pixels * kMostTexelsPerPixel)
+            shrunk += pixels;
+    }
+    return shrunk > std::max(kNoticeableArea, all / 2);
+}
+
 /// Keeps a sprite smooth when it is shown far below its size. SDL has no call for this, so it goes to OpenGL.
 void AddMipmaps(SDL_Texture* texture) {
     constexpr float kLevels = 2;    // as far as the atlases' edge bleed reaches
@@ -83,12 +110,10 @@ void Display::Draw(const World& world) {
     std::erase_if(mResidents, [](const auto& entry) { return !entry.second.picture; });
     const DrawList& list = mPainter.Paint(world);
     if (std::exchange(mScene, world.SceneName()) != world.SceneName())
-        DropUnusedPictures();
+        DropPicturesNotIn(list);
 
-    for (const DrawList::Patch& patch : list.Patches()) {
-        const SDL_Rect area{patch.x, patch.y, patch.pixels.Width(), patch.pixels.Height()};
-        SDL_UpdateTexture(TextureOf(*patch.picture), &area, patch.pixels.Row(0), patch.pixels.Pitch());
-    }
+    for (const DrawList::Patch& patch : list.Patches())
+        Put(ResidentOf(*patch.picture).texture.get(), patch.x, patch.y, patch.pixels);
     SDL_SetRenderDrawColor(mRenderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(mRenderer.get());
     const Affine toPixels = ScreenToPixels();
@@ -131,40 +156,41 @@ void Display::DrawBatch(const DrawList::Batch& batch, const Affine& toPixels) {
             mVertices.push_back({{at.x, at.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
         }
     }
-    SDL_Texture* texture = TextureOf(*batch.picture);
+    Resident& resident = ResidentOf(*batch.picture);
+    SDL_Texture* texture = resident.texture.get();
+    if (!resident.mipmapped && !batch.picture->IsPatched() && NeedsMipmaps(batch, toPixels)) {
+        AddMipmaps(texture);
+        resident.mipmapped = true;
+    }
     const SDL_Rect clip = Rounded(toPixels.Bounds(batch.clip));
     SDL_RenderSetClipRect(mRenderer.get(), &clip);
     SDL_RenderGeometry(mRenderer.get(), texture, mVertices.data(), static_cast<int>(mVertices.size()),
                        nullptr, 0);
 }
 
-SDL_Texture* Display::TextureOf(const Picture& picture) {
+Display::Resident& Display::ResidentOf(const Picture& picture) {
     Resident& resident = mResidents[&picture];
     if (!resident.texture)
         resident = {picture, Upload(picture)};
-    resident.usedInScene = true;
-    return resident.texture.get();
+    return resident;
 }
 
 Owned<SDL_Texture, SDL_DestroyTexture> Display::Upload(const Picture& picture) const {
-    const Image image = picture.Load();
     Owned<SDL_Texture, SDL_DestroyTexture> texture(
         Require(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                  image.Width(), image.Height()),
+                                  picture.Width(), picture.Height()),
                 "a texture"));
-    SDL_UpdateTexture(texture.get(), nullptr, image.Row(0), image.Pitch());
     SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
     if (!picture.IsPatched())
-        AddMipmaps(texture.get());
+        picture.Read([&](int y, const Image& band) { Put(texture.get(), 0, y, band); });
     return texture;
 }
 
-/// What the scene that just ended never showed is unlikely to be needed soon.
-void Display::DropUnusedPictures() {
-    std::erase_if(mResidents,
-                  [](const auto& entry) { return !entry.second.usedInScene && !entry.first->IsPatched(); });
-    for (auto& [picture, resident] : mResidents)
-        resident.usedInScene = false;
+void Display::DropPicturesNotIn(const DrawList& list) {
+    std::erase_if(mResidents, [&](const auto& entry) {
+        return !entry.first->IsPatched() &&
+               std::ranges::count(list.Batches(), entry.first, &DrawList::Batch::picture) == 0;
+    });
 }
 
 } // namespace orlivane

@@ -38,15 +38,15 @@ private:
     struct Resident {
         Handle<const Picture> picture;
         Owned<SDL_Texture, SDL_DestroyTexture> texture;
-        bool usedInScene = false;
+        bool mipmapped = false;
     };
 
     Vec2 PixelSize() const;
     Affine ScreenToPixels() const;
     void DrawBatch(const DrawList::Batch& batch, const Affine& toPixels);
-    SDL_Texture* TextureOf(const Picture& picture);
+    Resident& ResidentOf(const Picture& picture);
     Owned<SDL_Texture, SDL_DestroyTexture> Upload(const Picture& picture) const;
-    void DropUnusedPictures();
+    void DropPicturesNotIn(const DrawList& list);
 
     Video mVideo;
     Owned<SDL_Window, SDL_DestroyWindow> mWindow;

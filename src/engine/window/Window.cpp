@@ -43,7 +43,7 @@ void FitToDesktop(SDL_Window* window) {
 }
 
 void SetIcon(SDL_Window* window, const SpriteFrame& frame) {
-    const Image page = frame.picture->Load();
+    const Picture& page = *frame.picture;
     const Vec2 pageSize{page.Width(), page.Height()};
     const glm::ivec2 corner = glm::round(Vec2{frame.lowerLeft.x, frame.upperRight.y} * pageSize);
     const glm::ivec2 size = frame.size * float{kPixelsPerUnit};

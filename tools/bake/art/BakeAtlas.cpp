@@ -4,9 +4,11 @@
 #include "engine/base/FatalError.h"
 #include "engine/base/Files.h"
 #include "engine/render/Atlases.h"
+#include "engine/render/PageFile.h"
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 namespace orlivane {
 
@@ -29,32 +31,29 @@ struct Slot {
     int x = 0, y = 0;
 };
 
-/// Fills up in rows, each as high as its first slot.
+/// Fills up from the top: each slot goes wherever it can lie highest.
 struct Page {
-    struct Row {
-        int y, height, used;
-    };
-
     bool Place(Slot slot) {
-        auto row = std::ranges::find_if(rows, [&](const Row& candidate) {
-            return slot.height <= candidate.height && candidate.used + slot.width <= Image::kMaxSide;
-        });
-        if (row == rows.end()) {
-            if (height + slot.height > Image::kMaxSide)
-                return false;
-            row = rows.insert(row, {height, slot.height, 0});
-            height += slot.height;
+        const int span = slot.width / kBleed;
+        slot.y = Image::kMaxSide;
+        for (int column = 0; column + span <= std::ssize(filled); ++column) {
+            if (const int y = std::ranges::max(std::span(filled).subspan(column, span)); y < slot.y) {
+                slot.x = column * kBleed;
+                slot.y = y;
+            }
         }
-        slot.x = row->used;
-        slot.y = row->y;
-        row->used += slot.width;
-        width = std::max(width, row->used);
+        if (slot.y + slot.height > Image::kMaxSide)
+            return false;
+        std::fill_n(filled.begin() + slot.x / kBleed, span, slot.y + slot.height);
+        width = std::max(width, slot.x + slot.width);
+        height = std::max(height, slot.y + slot.height);
         slots.push_back(slot);
         return true;
     }
 
     std::vector<Slot> slots;
-    std::vector<Row> rows;
+    /// How far down each column, kBleed wide, is taken.
+    std::array<int, Image::kMaxSide / kBleed> filled{};
     int width = 0, height = 0;
 };
 
@@ -139,8 +138,8 @@ void BakeAtlas(const fs::path& folder, const fs::path& output) {
     std::string index;
     int number = 0;
     for (const Page& page : Pack(sheets)) {
-        const std::string file = fmt::format("{}-{}.png", name, number++);
-        WriteFile(output / file, Paint(page).EncodePng());
+        const std::string file = fmt::format("{}-{}.page", name, number++);
+        page_file::Write(output / file, Paint(page));
         index += IndexOf(page, file);
     }
     WriteFile(output / (name + std::string(Atlases::kIndexExtension)), index);
