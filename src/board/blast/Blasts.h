@@ -32,6 +32,8 @@ public:
 
     void LinePang(BlockData& block);
     void BombPang(BlockData& block);
+    /// Sends the two pictures of a line blast off from a block, once the fuse has burnt.
+    void ShowLineBlast(const BlockData& block, SBlockType line, bool sounds);
 
     /// After `delay`, sweeps the column (VLine) or the row (HLine) outwards from a cell, and holds the board
     /// until its last hit. An index off the grid does nothing.

@@ -19,6 +19,8 @@ public:
     void CheckMove(BlockData& block);
     bool CanMove(const BlockData& block) const;
     void StartSwapMove(BlockData& block, CellData& to);
+    /// Moves the block for one step towards a local position. True once it is there.
+    bool Advance(BlockData& block, Vec2 target, float speed) const;
 
     /// The swap moves that are still running.
     int miDragMove = 0;
@@ -29,6 +31,7 @@ private:
     void Slide(BlockData& block, CellData& to);
     void Drop(BlockData& block, Vec2 target);
     void Land(BlockData& block);
+    Routine Co_AccelMove(BlockData& block, Vec2 target);
     Routine Co_Move(BlockData& block, Vec2 target);
 };
 

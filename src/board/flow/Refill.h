@@ -25,16 +25,14 @@ public:
     /// short, as when a cover breaks above cells that emptied in the same turn.
     void FeedStarvedChains();
 
-    /// Null if no block waits in that slot of that chain top.
-    BlockData* GetBlockData2(int slot, int topIdx) const;
-    Vec2 SlotPosition(int slot, int topIdx) const;
+    /// The slots continue the chain backwards from its top, a cell apart.
+    Vec2 SlotPosition(const CellData& top, int slot) const;
 
     /// An artifact goal is open and has no artifact on the board.
     bool bCreateArtifactA = false;
     bool bCreateArtifactB = false;
 
 private:
-    int GetNewBlockIdx(int topIdx) const;
     void Spawn(CellData& top, int slot);
     const BlockData* TakeLinkedBlock(CellData& top);
     BlockType GetRandomBlockType();

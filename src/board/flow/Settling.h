@@ -2,6 +2,8 @@
 
 #include "board/Concern.h"
 
+#include <vector>
+
 namespace orlivane {
 
 class BlockData;
@@ -23,6 +25,9 @@ private:
     void StepBlock(BlockData& block);
     void StepRestingBlock(BlockData& block);
     void StepDeadBlock(BlockData& block);
+
+    /// A copy of the block list, which changes as the blocks step.
+    std::vector<BlockData*> mStepping;
 };
 
 } // namespace orlivane

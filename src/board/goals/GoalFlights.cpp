@@ -24,9 +24,7 @@ GoalFlyer::Icon IconOf(MissionType type, BlockType blockType, TileType paintType
 
 void GoalFlights::CheckMissionBlockEffect(MissionType type, Vec2 position, BlockType blockType,
                                           TileType paintType) {
-    const int slot = blockType == BlockType::None || type == MissionType::Crayon
-                         ? mBoard->GetMissionIndexByMissionType(type)
-                         : mBoard->GetMissionIndexByBlockType(blockType);
+    const int slot = mBoard->GetMissionIndexByMissionType(type);
     if (slot == Goals::kNoSlot || mBoard->mbAllBlockCreateCheck)
         return;
     // A bag never runs out, so its coins would score for ever.

@@ -28,8 +28,6 @@ public:
     MissionType GetMissionType(int slot) const;
     /// The last slot of that kind, or kNoSlot.
     int GetMissionIndexByMissionType(MissionType type) const;
-    /// The slot that a collected obstacle or treasure flies to, or kNoSlot.
-    int GetMissionIndexByBlockType(BlockType type) const;
     bool HasGoal(MissionType type) const { return GetMissionIndexByMissionType(type) != kNoSlot; }
     /// The slot's count, summed over the maps.
     int GetMissionCount(int slot) const;

@@ -3,6 +3,7 @@
 #include "board/Concern.h"
 #include "board/model/Direction.h"
 #include "core/kinds/BlockType.h"
+#include "core/kinds/MissionType.h"
 
 namespace orlivane {
 
@@ -22,6 +23,9 @@ inline constexpr BlockHit kBlastHit{.bEffect = true};
 inline constexpr BlockHit kMergeHit{.bSplash = true};
 inline constexpr BlockHit kQuietHit{};
 
+/// The scale at which the effect of a breaking block or tile is shown.
+inline constexpr float kBreakEffectScale = 0.1f;
+
 /// What a hit means to a block. Every match, blast and booster comes through Death.
 class Destruction : public Concern {
 public:
@@ -36,7 +40,9 @@ public:
 
 private:
     bool ApplyKindRule(BlockData& block, BlockHit hit);
+    void Collect(const BlockData& block, MissionType goal);
     void Kill(BlockData& block);
+    void ShowBreak(const BlockData& block);
     void PangNearSplashTileBlock(BlockType color, CellData& neighbor, Direction side);
     BlockType GetRandomBlockTypeInMap();
 };

@@ -8,6 +8,7 @@
 namespace orlivane {
 
 class BlockData;
+class CellData;
 
 /// Acts on the runs of the board: their blocks are destroyed, or merge into a new special.
 class Matching : public Concern {
@@ -27,12 +28,14 @@ public:
     int mTombBlockCnt = 0;
 
 private:
+    void Resolve(BlockData& block, const MatchFinder& found);
     void SpreadJewelTiles(const MatchList& run);
     void ChangeBlockSType(BlockData& block, SBlockType special);
     void GoTomb(BlockData& member, BlockData& spot);
     Routine Co_TombMove(BlockData& member, Vec2 target);
     void DestroyMatched(BlockData& block);
-    void BreakPrison(BlockData& block);
+    void BreakPrison(CellData& cell);
+    void Celebrate(BlockData& newborn);
 
     int iNormalPangSoundCnt = 0;
 };

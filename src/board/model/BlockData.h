@@ -10,6 +10,7 @@
 
 namespace orlivane {
 
+class BlockData;
 class CellData;
 
 enum class BlockState {
@@ -43,7 +44,7 @@ struct BlockRecord {
     bool mbWaitChange = false;
     SBlockType mWaitSBlockType = SBlockType::None;
     /// The blocks that are flying into it.
-    std::vector<class BlockData*> mTombChildList;
+    std::vector<BlockData*> mTombChildList;
     /// It takes part in a merge, at either end.
     bool isTombBlock = false;
 

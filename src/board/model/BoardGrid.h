@@ -66,6 +66,9 @@ private:
     std::vector<Map> mMaps;
 };
 
+/// The colours that a map allows. A map without any is a FatalError.
+std::vector<BlockType> ColorsOf(const MapData& map);
+
 inline CellData* BoardGrid::GetCellData(int iNo, int iIndex) const {
     const bool exists = static_cast<std::size_t>(iNo) < mMaps.size() &&
                         static_cast<std::size_t>(iIndex) < mMaps[iNo].cells.size();

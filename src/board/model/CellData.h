@@ -73,6 +73,8 @@ public:
     int miLinkIdx = 0;
     /// The refill mark: the next block to fall in or through owes the chain a new block.
     bool isEmptyCell = false;
+    /// On a chain top: the new blocks in its spawn slots, the next to enter first.
+    std::vector<BlockData*> mSpawnQueue;
 
     // The tiles
 

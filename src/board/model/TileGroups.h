@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/kinds/Conveyor.h"
+#include "board/model/Direction.h"
 #include "core/kinds/TileType.h"
 
 /// Names for the ranges of TileType that the rules treat alike.
@@ -102,6 +103,13 @@ constexpr bool IsSplashable(TileType t) {
     using enum TileType;
     return IsPlainSlate(t) || IsBlind(t) || t == Web || t == Bag || t == Torch_Off || t == Cave_Open ||
            IsGoldBar(t) || IsIronBox(t) || t == BubbleShooter || IsComboLight(t);
+}
+
+/// The map extension that opens when it lies on that side of a match.
+constexpr TileType ExtensionTowards(Direction side) {
+    using enum TileType;
+    constexpr TileType kBySide[] = {None, MapExtend_Left, MapExtend_Right, MapExtend_Up, MapExtend_Down};
+    return kBySide[static_cast<int>(side)];
 }
 
 /// 0 for red to 5 for purple; -1 for any tile that is not a coloured slate.

@@ -26,6 +26,7 @@ private:
     void CreateCell(int iNo, int iIndex);
     void CreateBlock(CellData& cell, const MapData& map);
     BlockType GetRandomType_First(const CellData& cell, const MapData& map);
+    void RequireChainsToEnd(int iNo) const;
     void SetAllCellPrevIndex(int iNo);
     void SetAllCellStartIndex(int iNo);
     void SetUpFirstMap();

@@ -35,7 +35,6 @@ protected:
 
 private:
     static PangBlock* FindIdle(RingBuffer<PangBlock*>& pool);
-    BlockData& MakeBlock();
 
     RingBuffer<BlockData*> mBlockDataRingBuffer;
     RingBuffer<PangBlock*> mPangBlockDataRingBuffer;

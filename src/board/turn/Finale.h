@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/Concern.h"
-#include "engine/base/Math.h"
 #include "engine/scene/Routine.h"
 
 #include <vector>
@@ -31,8 +30,7 @@ public:
 private:
     Routine Co_Finale_ChangeLineBlock();
     Routine SpendMoves();
-    void LaunchProjectile(BlockData& target);
-    void Convert(BlockData& block);
+    Routine ShootAt(BlockData& target);
     void Destroy(const std::vector<BlockData*>& blocks);
     std::vector<BlockData*> FindSpecials() const;
     void ClearStage();

@@ -40,9 +40,8 @@ public:
 
 private:
     bool SearchHintBlock();
-    Hint FitPattern(BlockData& mover, const HintPattern& pattern) const;
+    Hint FitPattern(BlockData& mover, const HintPattern& pattern, bool sparesColorBomb) const;
     Hint FindPair(BlockData& mover) const;
-    BlockData* IsExistBlockInAllSides(const CellData& cell, bool bSBlock) const;
     void Wiggle(BlockData& block, const CellData& towards);
 
     float mfElapseTime_ShowHint = 0;

@@ -8,6 +8,7 @@
 namespace orlivane {
 
 class BlockData;
+class CellData;
 
 /// What becomes of a board without a move: it is shuffled, or it is a dead end.
 class Shuffle : public Concern {
@@ -24,6 +25,7 @@ public:
 private:
     bool DeadEndColorCheck() const;
     bool DeadEndCellCheck() const;
+    void CheckLinkedCell(std::vector<const CellData*>& linked, const CellData* cell) const;
     std::vector<BlockData*> PickShuffleBlock() const;
     Routine Deal(std::vector<BlockData*> blocks);
 

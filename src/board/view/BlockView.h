@@ -3,6 +3,8 @@
 #include "board/model/Direction.h"
 #include "engine/scene/Routine.h"
 
+#include <string_view>
+
 namespace orlivane {
 
 enum class Ease;
@@ -19,6 +21,7 @@ public:
     void Draw(const BlockData& block);
     /// Until the next Draw.
     void Hide();
+    void HideSpark();
     /// Lifts the still sprite over the neighbouring blocks, or lowers it again.
     void SetRaised(bool raised);
 
@@ -30,7 +33,7 @@ public:
     void Rest();
 
 private:
-    void Animate(std::string_view frames, float rate);
+    void Animate(std::string_view frames, float rate, float size);
     void LightMarble();
     void Play(Routine motion);
     void SetOffset(Vec2 offset);
@@ -41,10 +44,9 @@ private:
 
     Object* mObject = nullptr;
     Sprite* mImgBase = nullptr;
-    Object* mImgFrameSprite = nullptr;
+    Sprite* mImgFrameSprite = nullptr;
     FrameAnimation* mImgFrameSpriteAni = nullptr;
     Object* mBombSpark = nullptr;
-    Vec2 mSparkRest{0};
     Vec2 mFrameRest{0};
     int mRestDepth = 0;
     Handle<RunningRoutine> mMotion;

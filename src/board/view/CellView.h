@@ -46,13 +46,11 @@ public:
 private:
     void DrawBack(const CellData& cell);
     void DrawFront(const CellData& cell);
-    void DrawCave(TileType front);
     void DrawGoldBars(const CellData& cell);
     void DrawCrayons(const CellData& cell);
     void DrawComboLight(const CellData& cell);
     void DrawPainting(const CellData& cell);
     Object& GoldBars(const CellData& cell) const;
-    void SetGoalSpotSprite(bool active);
 
     Object* mObject = nullptr;
     Object* mMissionObj = nullptr;
@@ -60,6 +58,7 @@ private:
     Sprite* mImgBackTile = nullptr;
     Sprite* mImgFrontTile = nullptr;
     Object* mGoalSpot = nullptr;
+    Object* mTorchFlame = nullptr;
     Object* mPrison = nullptr;
     Object* mCave = nullptr;
     CellOutLine mOutLine;

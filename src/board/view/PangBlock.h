@@ -4,7 +4,6 @@
 #include "core/kinds/BlockType.h"
 #include "core/kinds/SBlockType.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
 
 namespace orlivane {
 
@@ -26,7 +25,7 @@ public:
         bool sounds = false;
     };
 
-    bool IsIdle() const;
+    bool IsIdle() const { return mIdle; }
 
     /// Shoots the special's sprite off the board.
     void Run(const Launch& launch);
@@ -40,11 +39,12 @@ public:
 private:
     void OnCreate() override;
     void Begin(Vec2 at);
-    Routine FlyLine(Launch launch);
-    Routine FlyBand(Launch launch);
-    Routine ShowBomb();
+    void Shoot(Direction dir);
 
     Sprite* mImgBase = nullptr;
+    /// Null but for a line blast.
+    Object* mTrail = nullptr;
+    bool mIdle = true;
 };
 
 } // namespace orlivane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
 #include <cstdint>
 
 namespace orlivane {
@@ -27,6 +29,12 @@ public:
     float Unit() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
 
     float Between(float low, float high) { return low + (high - low) * Unit(); }
+
+    Vec2 InsideUnitCircle() {
+        while (true)
+            if (const Vec2 point{Between(-1, 1), Between(-1, 1)}; glm::dot(point, point) <= 1)
+                return point;
+    }
 
 private:
     std::uint64_t mState;

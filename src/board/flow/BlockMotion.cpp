@@ -1,0 +1,106 @@
+#include "board/flow/BlockMotion.h"
+
+#include "board/Board.h"
+#include "engine/scene/Object.h"
+
+#include <algorithm>
+
+namespace orlivane {
+
+void BlockMotion::CheckMove(BlockData& block) {
+    if (miDragMove > 0 || mBoard->IsBlastRunning())
+        return;
+    if (CanAdvanceInQueue(block)) {
+        block.PlaceInSlot(block.CellIdx() + 1);
+        Drop(block, mBoard->SlotPosition(*mBoard->GetCellData(block.miNextIdxInNew), block.CellIdx()));
+    } else if (CellData* below = mBoard->FindFall(block)) {
+        Fall(block, *below);
+    } else if (CellData* beside = mBoard->FindSlide(block)) {
+        Slide(block, *beside);
+    } else if (std::exchange(block.bounceCheck, false)) {
+        Land(block);
+    }
+}
+
+bool BlockMotion::CanMove(const BlockData& block) const {
+    return CanAdvanceInQueue(block) || mBoard->FindFall(block) || mBoard->FindSlide(block);
+}
+
+bool BlockMotion::CanAdvanceInQueue(const BlockData& block) const {
+    if (block.CellIdx() >= -1)
+        return false;
+    const auto& queue = mBoard->GetCellData(block.miNextIdxInNew)->mSpawnQueue;
+    return std::ranges::find(queue, block.CellIdx() + 1, &BlockData::CellIdx) == queue.end();
+}
+
+void BlockMotion::Fall(BlockData& block, CellData& to) {
+    const bool entering = !block.Cell();
+    CellData* cell = entering ? mBoard->NextCellOf(block) : block.Cell();
+    CellData& start = *cell;
+    while (cell != &to) {
+        cell = mBoard->GetCellData(cell->miNextIdx);
+        if (std::exchange(cell->isEmptyCell, false) && !mBoard->CheckPrevStoneBlock(*cell))
+            mBoard->CreateNewBlockData(*cell);
+    }
+    block.PlaceIn(to);
+    if (entering) {
+        // Only now, so that the blocks it has just asked for queue up behind it.
+        std::erase(start.mSpawnQueue, &block);
+        block.UpdateData();
+    }
+    Drop(block, to.LocalPosition());
+}
+
+void BlockMotion::Slide(BlockData& block, CellData& to) {
+    CellData& from = *block.Cell();
+    if (!mBoard->CheckPrevStoneBlock(from)) {
+        mBoard->CreateNewBlockData(from);
+        from.isEmptyCell = false;
+    }
+    to.isEmptyCell = false;
+    block.mSlidFrom[from.miIdx] = true;
+    block.PlaceIn(to);
+    Drop(block, to.LocalPosition());
+}
+
+void BlockMotion::Drop(BlockData& block, Vec2 target) {
+    block.mState = BlockState::Move;
+    block.Owner().Start(Co_AccelMove(block, target));
+}
+
+void BlockMotion::Land(BlockData& block) {
+    if (block.Cell() && mBoard->GetBlockData(block.Cell()->miNextIdx))
+        block.View().MoveFinishBounce();
+}
+
+Routine BlockMotion::Co_AccelMove(BlockData& block, Vec2 target) {
+    bool arrived = false;
+    while (!arrived) {
+        arrived = Advance(block, target, Constant::BlockAccel);
+        co_await NextFrame();
+    }
+    block.bounceCheck = true;
+    block.mState = BlockState::CheckMove;
+}
+
+void BlockMotion::StartSwapMove(BlockData& block, CellData& to) {
+    ++miDragMove;
+    block.PlaceIn(to);
+    block.mState = BlockState::Move;
+    block.Owner().Start(Co_Move(block, to.LocalPosition()));
+}
+
+Routine BlockMotion::Co_Move(BlockData& block, Vec2 target) {
+    while (!Advance(block, target, Constant::BlockSwapSpeed))
+        co_await NextFrame();
+    block.mState = BlockState::CheckMove;
+    --miDragMove;
+}
+
+bool BlockMotion::Advance(BlockData& block, Vec2 target, float speed) const {
+    Object& object = block.Owner();
+    object.SetLocalPosition(MoveTowards(object.LocalPosition(), target, speed * mBoard->FrameTime()));
+    return object.LocalPosition() == target;
+}
+
+} // namespace orlivane

@@ -1,0 +1,136 @@
+#include "board/goals/Goals.h"
+
+#include "board/Board.h"
+#include "board/view/SpriteNames.h"
+
+namespace orlivane {
+
+namespace {
+
+bool CollectsBlocks(MissionType type) {
+    return type == MissionType::Block || type == MissionType::DisColor;
+}
+
+bool Fits(const BlockData& block, BlockType wanted) {
+    switch (wanted) {
+    case BlockType::AllVLine: return block.mSType == SBlockType::VLine;
+    case BlockType::AllHLine: return block.mSType == SBlockType::HLine;
+    case BlockType::AllBomb: return block.mSType == SBlockType::Bomb;
+    case BlockType::ColorBomb: return block.IsColorBomb();
+    default: return block.mType == wanted;
+    }
+}
+
+} // namespace
+
+MissionType Goals::GetMissionType(int slot) const {
+    return mBoard->mCurMapData->m_ListMissionType[slot];
+}
+
+int Goals::GetMissionIndexByMissionType(MissionType type) const {
+    int slot = GetMissionTypeCnt() - 1;
+    while (slot != kNoSlot && GetMissionType(slot) != type)
+        --slot;
+    return slot;
+}
+
+int Goals::GetMissionCount(int slot) const {
+    int count = 0;
+    for (const BoardGrid::Map& map : mBoard->Maps())
+        count += map.data->miM_Count[slot];
+    return count;
+}
+
+std::string_view Goals::GetGoalIconName(int slot) const {
+    const MissionType type = GetMissionType(slot);
+    return CollectsBlocks(type) ? GetBlockNameByType(mBoard->mCurMapData->miM_Value[slot]) : GetMissionIconByMissionType(type);
+}
+
+int Goals::GetGoalRemainder(int slot) const {
+    const auto shortOf = [&](int collected) { return std::max(GetMissionCount(slot) - collected, 0); };
+    switch (const MissionType type = GetMissionType(slot)) {
+    case MissionType::Score: return GetMissionCount(slot);
+    case MissionType::bSlate: return mBoard->GetTotalSlateCount();
+    case MissionType::DisColor: return mBoard->CountBlocks(mBoard->mCurMapData->miM_Value[slot]);
+    case MissionType::Block: return shortOf(miMissionBlockCount[slot]);
+    case MissionType::Artifact: return shortOf(miMissionFindTreasureCount);
+    case MissionType::Artifact_B: return shortOf(miMissionFindTreasureCount_2);
+    case MissionType::Bag: return shortOf(miMissionBagCount);
+    case MissionType::BubbleShooter: return shortOf(miMissionbubbleShooterCount);
+    default: return std::max(mBoard->GetRemainCount(type), 0);
+    }
+}
+
+bool Goals::IsGoalMet(int slot) const {
+    switch (const MissionType type = GetMissionType(slot)) {
+    case MissionType::Score: return mBoard->miTargetScore >= mBoard->mCurMapData->miM_Count[slot];
+    case MissionType::Block: return AreBlockTalliesFull();
+    case MissionType::DisColor: return AreColorObstaclesGone();
+    case MissionType::Artifact:
+    case MissionType::Artifact_B:
+    case MissionType::Bag:
+    case MissionType::BubbleShooter: return GetGoalRemainder(slot) == 0;
+    default: return mBoard->GetRemainCount(type) == 0;
+    }
+}
+
+bool Goals::AreBlockTalliesFull() const {
+    for (int slot = 0; slot < GetMissionTypeCnt(); ++slot)
+        if (CollectsBlocks(GetMissionType(slot)) && miMissionBlockCount[slot] < mBoard->mCurMapData->miM_Count[slot])
+            return false;
+    return true;
+}
+
+bool Goals::AreColorObstaclesGone() const {
+    for (int slot = 0; slot < GetMissionTypeCnt(); ++slot)
+        if (GetMissionType(slot) == MissionType::DisColor && GetGoalRemainder(slot) > 0)
+            return false;
+    return true;
+}
+
+Ret_Mission Goals::CheckMission(int slot) {
+    const bool met = IsGoalMet(slot);
+    if (GetMissionType(slot) == MissionType::Artifact)
+        mBoard->bCreateArtifactA = !met && mBoard->CountBlocks(BlockType::Artifact) == 0;
+    if (GetMissionType(slot) == MissionType::Artifact_B)
+        mBoard->bCreateArtifactB = !met && mBoard->CountBlocks(BlockType::Artifact_B) == 0;
+    if (met)
+        return Ret_Mission::Clear;
+    return mBoard->miMoveCount > 0 ? Ret_Mission::None : Ret_Mission::Fail;
+}
+
+void Goals::CheckMissionCount() {
+    bool allMet = true;
+    for (int slot = 0; slot < GetMissionTypeCnt(); ++slot) {
+        if (GetMissionType(slot) == MissionType::None)
+            continue;
+        switch (CheckMission(slot)) {
+        case Ret_Mission::Clear: mBoard->Screen().SettingMissionClear(slot); break;
+        case Ret_Mission::None: allMet = false; break;
+        case Ret_Mission::Fail: return;
+        }
+    }
+    mbAllBlockCreateCheck |= allMet;
+}
+
+void Goals::TallyBlock(BlockData& block) {
+    if (mBoard->mbStageComplete || std::exchange(block.mbCheckMissionDone, true))
+        return;
+    for (int slot = 0; slot < GetMissionTypeCnt(); ++slot)
+        if (CollectsBlocks(GetMissionType(slot)) && Fits(block, mBoard->mCurMapData->miM_Value[slot]))
+            TallyForSlot(slot);
+}
+
+/// No icon flies to these goals: the shown count follows at once. The block in question is still alive.
+void Goals::TallyForSlot(int slot) {
+    const int left = GetGoalRemainder(slot);
+    if (miMissionBlockCount[slot] < mBoard->mCurMapData->miM_Count[slot])
+        ++miMissionBlockCount[slot];
+    const bool full = miMissionBlockCount[slot] == mBoard->mCurMapData->miM_Count[slot];
+    if (GetMissionType(slot) == MissionType::Block ? full : left == 1)
+        mBoard->Screen().SettingMissionClear(slot);
+    else
+        mBoard->Screen().UpdateMissionText(slot, -1);
+}
+
+} // namespace orlivane

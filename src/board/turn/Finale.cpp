@@ -1,0 +1,118 @@
+#include "board/turn/Finale.h"
+
+#include "board/Board.h"
+#include "core/GameCore.h"
+#include "core/effects/EffectManager.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Object.h"
+
+#include <cmath>
+
+namespace orlivane {
+
+namespace {
+
+constexpr int kPointsPerMove = 100;
+constexpr float kFirstLaunchInterval = 0.3f;
+constexpr float kLaunchIntervalFactor = 0.94f;
+/// Enough for the last projectile to arrive.
+constexpr float kProjectileSeconds = 0.6f;
+constexpr float kSecondsPerCellFlown = 0.033f;
+
+float Compute_Projectile_Speed(float distance) {
+    return std::floor(distance / Constant::DISTANCE_CELL_BY_CELL) * kSecondsPerCellFlown;
+}
+
+} // namespace
+
+void Finale::CompleteStage() {
+    mbStageComplete = true;
+    mBoard->Screen().ShowStageClear();
+}
+
+void Finale::StepStageComplete() {
+    if (!mbShowStageClear)
+        return;
+    if (!mbFinaleDone) {
+        mBoard->mGameState = GameState::Finale;
+        mBoard->Run(Co_Finale_ChangeLineBlock());
+    } else if (const std::vector<BlockData*> specials = FindSpecials(); !specials.empty()) {
+        mBoard->mGameState = GameState::BlockWait;
+        Destroy(specials);
+    } else {
+        ClearStage();
+    }
+}
+
+Routine Finale::Co_Finale_ChangeLineBlock() {
+    mbChangeBlockDone = false;
+    logFlurryMoveCount = mBoard->miMoveCount;
+    co_await SpendMoves();
+
+    std::vector<BlockData*> colorBombs = FindSpecials();
+    std::erase_if(colorBombs, std::not_fn(&BlockData::IsColorBomb));
+    Destroy(colorBombs);
+    co_await Seconds(colorBombs.empty() ? Constant::Speed_ChangeSBlockDone + kProjectileSeconds : Constant::COLORBOMB_DELAY);
+
+    mBoard->mGameState = GameState::BlockWait;
+    Destroy(std::exchange(mConverted, {}));
+    Destroy(FindSpecials());
+    mbFinaleDone = mbChangeBlockDone = true;
+}
+
+Routine Finale::SpendMoves() {
+    const std::vector<BlockData*> blocks = mBoard->Blocks();
+    float interval = kFirstLaunchInterval;
+    for (int position : mBoard->GetRandList(static_cast<int>(blocks.size()))) {
+        BlockData& block = *blocks[position];
+        if (mBoard->miMoveCount == 0 || !block.Cell() || !block.IsPlain())
+            continue;
+        --mBoard->miMoveCount;
+        mBoard->UpdateMission_Score(kPointsPerMove);
+        mBoard->Run(ShootAt(block));
+        co_await Seconds(interval);
+        interval *= kLaunchIntervalFactor;
+    }
+    mBoard->UpdateMission_Score(kPointsPerMove * std::exchange(mBoard->miMoveCount, 0));
+}
+
+Routine Finale::ShootAt(BlockData& target) {
+    EffectManager& effects = EffectManager::Instance();
+    const Vec2 from = mBoard->Props().Trans_Orb_Effect->WorldPosition();
+    const Vec2 to = target.WorldPosition();
+    Object& projectile = effects.GetFinaleProjectile();
+    projectile.SetWorldPosition(from);
+    projectile.SetActive(true);
+    effects.AddPangEffect(EffectType::MuzzleFireballBlue, from, 0, 0);
+    co_await tween::Move(projectile, to, Compute_Projectile_Speed(glm::distance(from, to)));
+
+    effects.AddPangEffect(EffectType::ExplosionFireballBlue, to, 1, 0);
+    projectile.SetActive(false);
+    target.mSType = mBoard->RandomLine();
+    target.UpdateData();
+    mConverted.push_back(&target);
+}
+
+void Finale::Destroy(const std::vector<BlockData*>& blocks) {
+    for (BlockData* block : blocks)
+        mBoard->Death(*block, kMatchHit);
+}
+
+std::vector<BlockData*> Finale::FindSpecials() const {
+    std::vector<BlockData*> blocks = mBoard->Blocks();
+    std::erase_if(blocks, [](const BlockData* block) { return !block->Cell() || !IsSpecial(block->mSType); });
+    return blocks;
+}
+
+void Finale::ClearStage() {
+    mBoard->mGameState = GameState::ResultClear;
+    GameCore& core = GameCore::Instance();
+    if (const int stage = mBoard->StageInPlay(); core.iClearLevel() < stage) {
+        core.SetClearLevel(stage);
+        core.ReportRanking(stage);
+        core.UnlockAchievement(stage);
+    }
+    mBoard->Screen().ShowStageResult();
+}
+
+} // namespace orlivane

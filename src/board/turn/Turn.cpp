@@ -1,0 +1,177 @@
+#include "board/turn/Turn.h"
+
+#include "board/Board.h"
+#include "core/sound/SoundManager.h"
+
+namespace orlivane {
+
+namespace {
+
+constexpr int kFewMoves = 5;
+constexpr Color kFewMovesTint{0.815f, 0.258f, 0.258f};
+
+} // namespace
+
+void Turn::StepGameState() {
+    switch (mGameState) {
+    case GameState::InputWait: return StepInputWait();
+    case GameState::DragWait: return StepDragWait();
+    case GameState::DragBackWait: return StepDragBackWait();
+    case GameState::BlockWait: return StepBlockWait();
+    case GameState::Matching: return StepMatching();
+    default: return;
+    }
+}
+
+void Turn::StepInputWait() {
+    CheckMissionState();
+    if (mGameState != GameState::InputWait)
+        return;
+    FewMovePopupCheck();
+    mBoard->ProgressTwinkleBlock();
+}
+
+void Turn::StepDragWait() {
+    if (mBoard->miDragMove > 0)
+        return;
+    mBoard->mbInfectionCheck = false;
+    mGameState = GameState::BlockWait;
+    if (mBoard->mSPang != SPangType::None) {
+        mBoard->SetSBlockPangData();
+    } else {
+        mBoard->CheckMatch();
+        if (mBoard->CheckBlockStateWait()) {
+            mBoard->mbInfectionCheck = true;
+            mBoard->SwapBack();
+            mGameState = GameState::DragBackWait;
+        }
+    }
+    mBoard->ForgetSwap();
+}
+
+void Turn::StepDragBackWait() {
+    if (mBoard->miDragMove > 0)
+        return;
+    mGameState = GameState::InputWait;
+    mBoard->SetAllBlockState(BlockState::Wait);
+    mBoard->HintClear(false);
+}
+
+void Turn::StepBlockWait() {
+    mBoard->HintClear(false);
+    mBoard->SetAllBlockState(BlockState::CheckMove);
+    mBoard->FeedStarvedChains();
+    if (mBoard->CheckBlockSideWait())
+        return;
+    mBoard->SettingEmptyCell();
+    mGameState = GameState::Matching;
+}
+
+void Turn::StepMatching() {
+    if (mBoard->bProgressConveyer)
+        return;
+    mBoard->CheckMatch();
+    if (!mBoard->CheckBlockStateWait() || mBoard->CheckBlockSideWait()) {
+        mGameState = GameState::BlockWait;
+        return;
+    }
+    mBoard->SetAllBlockState(BlockState::Wait);
+    const bool conveys = mBoard->IsConveyerStage && !mBoard->mbStageComplete && !mbSkillActivated;
+    if (conveys && !std::exchange(bEndConveyerCheck, true))
+        mBoard->ConvayerCheck();
+    else
+        EndTurn();
+}
+
+void Turn::EndTurn() {
+    UpdateMission_Progress();
+    for (BlockData* block : mBoard->Blocks())
+        block->mSlidFrom.reset();
+    mbCheckMission = bEndConveyerCheck = mbSkillActivated = bShuffleCheck = false;
+    mGameState = GameState::InputWait;
+    // At once, or a finger that is already dragging could slip in a move before the goals are judged.
+    StepInputWait();
+}
+
+void Turn::UpdateMission_Progress() {
+    if (mbSkillActivated || bShuffleCheck)
+        return mBoard->ResetComboLight();
+    miMoveCount = std::max(miMoveCount - 1, 0);
+    ++logMoveCount;
+    mBoard->Screen().UpdateText();
+    mBoard->GimmickCheck();
+}
+
+void Turn::CheckMissionState() {
+    if (mBoard->Screen().IsShowingMission())
+        return;
+    if (mBoard->mbStageComplete)
+        return mBoard->StepStageComplete();
+    mBoard->SpreadCovers();
+    if (std::exchange(mbCheckMission, true))
+        mBoard->StepHint();
+    else
+        JudgeGoals();
+}
+
+void Turn::JudgeGoals() {
+    bool allMet = true;
+    for (int slot = 0; slot < Goals::GetMissionTypeCnt(); ++slot) {
+        if (mBoard->GetMissionType(slot) == MissionType::None)
+            continue;
+        const Ret_Mission verdict = mBoard->CheckMission(slot);
+        if (verdict == Ret_Mission::Fail) {
+            mGameState = GameState::ResultFail;
+            return mBoard->Screen().ShowNoMovesPopup();
+        }
+        // No icon flies to a score goal, so nothing else may come to tick it.
+        if (verdict == Ret_Mission::Clear && mBoard->GetMissionType(slot) == MissionType::Score)
+            mBoard->Screen().SettingMissionClear(slot);
+        allMet &= verdict == Ret_Mission::Clear;
+    }
+    if (!allMet)
+        mBoard->mbAllBlockCreateCheck = false; // a bubble may have brought a slate back
+    else if (mBoard->miCurFieldMapsIndex + 1 < std::ssize(mBoard->Maps()))
+        MoveToNextMap();
+    else
+        mBoard->CompleteStage();
+}
+
+void Turn::MoveToNextMap() {
+    mGameState = GameState::MapMove;
+    ++mBoard->miCurFieldMapsIndex;
+    mBoard->mbAllBlockCreateCheck = false;
+    mBoard->ResetShuffleCount();
+    mBoard->SettingCellOutLine();
+    mBoard->Screen().MapMove();
+}
+
+void Turn::EndMapMove() {
+    if (mGameState == GameState::MapMove)
+        mGameState = GameState::InputWait;
+}
+
+void Turn::FewMovePopupCheck() {
+    if (miMoveCount != kFewMoves || mBoard->mbStageComplete || std::exchange(mIsPewMoveCountCheck, true))
+        return;
+    bShowFewMoveUI = true;
+    mBoard->Screen().TintMoveCount(kFewMovesTint);
+    PlaySound(eSoundType::Stage_RemainMoveCount5);
+    SoundManager::Instance().PlayBGM("few_move", /*bLoop=*/true, /*bKeepPlayTime=*/false);
+    mBoard->Screen().ShowShuffle(false);
+}
+
+void Turn::EndBanner() {
+    bShowFewMoveUI = false;
+    if (mGameState != GameState::InputWait && mGameState != GameState::ShuffleWait)
+        return;
+    bShuffleCheck = true;
+    mGameState = GameState::Matching;
+}
+
+void Turn::BeginBoosterTurn() {
+    mbSkillActivated = true;
+    mGameState = GameState::BlockWait;
+}
+
+} // namespace orlivane

@@ -1,0 +1,152 @@
+#include "board/view/BlockView.h"
+
+#include "board/model/BlockData.h"
+#include "board/view/SpriteNames.h"
+#include "core/sound/SoundManager.h"
+#include "engine/motion/FrameAnimation.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Sprite.h"
+
+namespace orlivane {
+
+namespace {
+
+constexpr float kBlockSize = Constant::CELL_WIDTH;
+constexpr float kColorBombSize = 97;
+constexpr int kRaisedDepth = 8;
+constexpr Vec2 kLitMarbleLift{0, 3};
+
+// In frames a second
+constexpr float kLineRate = 8;
+constexpr float kColorBombRate = 40;
+constexpr float kMarbleLightingRate = 40;
+constexpr float kLitMarbleRate = 20;
+
+constexpr Vec2 kBounceHeight{0, 3.6f};
+constexpr float kBounceSeconds = 0.03f;
+constexpr float kWiggleReach = 5;
+constexpr float kWiggleSeconds = 0.7f;
+constexpr float kShakeReach = 2;
+
+} // namespace
+
+void BlockView::Bind(Object& block) {
+    mObject = &block;
+    mImgBase = &block.Get<Sprite>("BaseImg");
+    mImgFrameSprite = &block.Get<Sprite>("SpriteImg");
+    mImgFrameSpriteAni = &block.Get<FrameAnimation>("SpriteImg");
+    mBombSpark = &block.Child("boomSpark");
+    mRestDepth = mImgBase->Depth();
+}
+
+void BlockView::Draw(const BlockData& block) {
+    Hide();
+    mFrameRest = block.mType == BlockType::Marble_On ? kLitMarbleLift : Vec2{0};
+    SetOffset(Vec2{0});
+    if (!block.Cell())
+        return;
+
+    const std::string_view name = GetBlockSpriteNameByType(block.mType, block.mSType);
+    if (block.mType == BlockType::Marble_On)
+        LightMarble();
+    else if (IsLine(block.mSType))
+        Animate(name, kLineRate, kBlockSize);
+    else if (block.IsColorBomb())
+        Animate(name, kColorBombRate, kColorBombSize);
+    else
+        mImgBase->SetName(name);
+    mBombSpark->SetActive(block.mSType == SBlockType::Bomb);
+}
+
+void BlockView::Hide() {
+    mImgBase->SetFrame(nullptr);
+    mImgFrameSprite->Owner().SetActive(false);
+    HideSpark();
+}
+
+void BlockView::HideSpark() {
+    mBombSpark->SetActive(false);
+}
+
+void BlockView::SetRaised(bool raised) {
+    mImgBase->SetDepth(raised ? kRaisedDepth : mRestDepth);
+}
+
+void BlockView::Animate(std::string_view frames, float rate, float size) {
+    mImgFrameSprite->Owner().SetActive(true);
+    mImgFrameSprite->SetSize(Vec2{size});
+    mImgFrameSpriteAni->SetLoop(true);
+    mImgFrameSpriteAni->SetFrames(frames);
+    mImgFrameSpriteAni->SetRate(rate);
+}
+
+void BlockView::LightMarble() {
+    Animate("Marble_Off", kMarbleLightingRate, kBlockSize);
+    mImgFrameSpriteAni->SetLoop(false);
+    mImgFrameSpriteAni->onComplete = [this] {
+        Animate("Marble_On", kLitMarbleRate, kBlockSize);
+        // Counted from the start of the run, so that all marbles glow in step.
+        const auto frame = static_cast<int>(mObject->GetWorld().Time().Now() * kLitMarbleRate);
+        mImgFrameSpriteAni->SetFrame(frame % mImgFrameSpriteAni->FrameCount());
+    };
+}
+
+void BlockView::MoveFinishBounce() {
+    Play(Bounce());
+}
+
+void BlockView::EnableHint(Direction side) {
+    Play(Wiggle(OnScreen(side) * kWiggleReach));
+}
+
+void BlockView::StartShakeBlockObj() {
+    Play(Shake());
+}
+
+void BlockView::Rest() {
+    if (mMotion)
+        mMotion->Stop();
+    SetOffset(Vec2{0});
+}
+
+void BlockView::Play(Routine motion) {
+    Rest();
+    mMotion = mObject->Start(std::move(motion));
+}
+
+void BlockView::SetOffset(Vec2 offset) {
+    mImgBase->Owner().SetLocalPosition(offset);
+    mImgFrameSprite->Owner().SetLocalPosition(mFrameRest + offset);
+    mBombSpark->SetLocalPosition(offset);
+}
+
+Routine BlockView::Glide(Vec2 from, Vec2 to, float seconds, Ease ease) {
+    const Clock& clock = mObject->GetWorld().Time();
+    for (float t = 0; t < 1;) {
+        co_await NextFrame();
+        t = std::min(t + clock.Delta() / seconds, 1.f);
+        SetOffset(Lerp(from, to, Eased(ease, t)));
+    }
+}
+
+Routine BlockView::Bounce() {
+    co_await Glide(Vec2{0}, kBounceHeight, kBounceSeconds, Ease::OutQuad);
+    co_await Glide(kBounceHeight, Vec2{0}, kBounceSeconds, Ease::OutQuad);
+    PlaySound(eSoundType::Stop_Block);
+}
+
+Routine BlockView::Wiggle(Vec2 reach) {
+    while (true) {
+        co_await Glide(Vec2{0}, reach, kWiggleSeconds, Ease::OutBack);
+        co_await Glide(reach, Vec2{0}, kWiggleSeconds, Ease::OutBack);
+    }
+}
+
+Routine BlockView::Shake() {
+    while (true) {
+        SetOffset(mObject->GetWorld().CosmeticDice().InsideUnitCircle() * kShakeReach);
+        co_await Seconds(kStepSeconds);
+    }
+}
+
+} // namespace orlivane

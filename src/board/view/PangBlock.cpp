@@ -1,0 +1,86 @@
+#include "board/view/PangBlock.h"
+
+#include "board/view/Flinch.h"
+#include "board/view/SpriteNames.h"
+#include "core/effects/EffectManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Sprite.h"
+
+namespace orlivane {
+
+namespace {
+
+constexpr float kFlightSeconds = 1;
+/// In UI units: off the screen from any cell.
+constexpr float kFlightLength = 1150;
+constexpr float kBandScale = 1.5f;
+constexpr float kSwellSeconds = 0.5f;
+
+/// The band's picture heads left.
+float HeadingOf(Direction dir) {
+    constexpr float kDegrees[] = {0, 0, 180, 270, 90};
+    return kDegrees[static_cast<int>(dir)];
+}
+
+} // namespace
+
+void PangBlock::OnCreate() {
+    mImgBase = &Owner().Get<Sprite>();
+    mTrail = Owner().Find("Trail");
+}
+
+void PangBlock::Run(const Launch& launch) {
+    Begin(launch.from);
+    mImgBase->SetName(GetBlockSpriteNameByType(launch.type, launch.sType));
+    mTrail->SetActive(false);
+    if (launch.throbs) {
+        Owner().SetActive(true);
+        FlinchBlockScaleDouble(Owner());
+    }
+    tween::After(Owner(), launch.delay, [this, launch] {
+        Owner().SetActive(true);
+        mTrail->SetActive(true);
+        if (launch.sounds)
+            PlaySound(eSoundType::Use_LineBomb);
+        Shoot(launch.dir);
+    });
+}
+
+void PangBlock::LingBombPangRun(const Launch& launch) {
+    Begin(launch.from);
+    Owner().SetLocalRotation(HeadingOf(launch.dir));
+    EffectManager::SettingPangBlock2Texture(Owner().Get<Sprite>("Texture"), launch.type);
+    tween::After(Owner(), launch.delay, [this, dir = launch.dir] {
+        Owner().SetActive(true);
+        tween::Scale(Owner(), kBandScale, kSwellSeconds).With(Ease::OutQuad).Then([this, dir] { Shoot(dir); });
+    });
+}
+
+void PangBlock::RunBomb(BlockType type, SBlockType sType, Vec2 at) {
+    Begin(at);
+    mImgBase->SetName(GetBlockSpriteNameByType(type, sType));
+    Owner().SetActive(true);
+    tween::After(Owner(), kStepSeconds, [this] { Finish(); });
+}
+
+void PangBlock::Finish() {
+    mIdle = true;
+    tween::Cancel(Owner());
+    Owner().SetActive(false);
+}
+
+void PangBlock::Begin(Vec2 at) {
+    mIdle = false;
+    Owner().SetWorldPosition(at);
+    Owner().SetLocalScale(1);
+}
+
+void PangBlock::Shoot(Direction dir) {
+    const Vec2 target = Owner().LocalPosition() + OnScreen(dir) * kFlightLength;
+    tween::MoveLocal(Owner(), target, kFlightSeconds).Then([this] { Finish(); });
+}
+
+} // namespace orlivane
