@@ -1,0 +1,32 @@
+#pragma once
+
+#include "stagecraft/StageBook.h"
+#include "stagecraft/compose/StageDraft.h"
+
+namespace orlivane {
+
+/// Composes the stages that are not hand-made, out of drawn shapes and motifs. The same book and recipe give
+/// the same stage.
+class Composer {
+public:
+    struct Recipe {
+        /// Another draw is another stage on the same topic.
+        int draw = 0;
+        /// From StageDraft::kLightest to kHeaviest.
+        int weight = 3;
+    };
+
+    Composer(StageBook& book, const std::filesystem::path& patternFolder);
+
+    /// Puts the stage into the book, with moves and a score that are yet to be tuned.
+    void Compose(int number, Recipe recipe);
+
+private:
+    bool Accepts(const Stage& stage) const;
+
+    StageBook& mBook;
+    PatternBook mPatterns;
+    Syllabus mSyllabus;
+};
+
+} // namespace orlivane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "stagecraft/compose/MapDraft.h"
+#include "stagecraft/compose/PatternBook.h"
+#include "stagecraft/compose/Syllabus.h"
+
+#include <optional>
+
+namespace orlivane {
+
+/// One try at a stage: draws its ingredients, colours, shapes and motifs, and writes it out. The weight makes
+/// it easier or harder and has no say in what is drawn.
+class StageDraft {
+public:
+    static constexpr int kLightest = 0, kHeaviest = 5;
+
+    StageDraft(const PatternBook& patterns, const Syllabus& syllabus, int number, int weight, Random random);
+
+    /// Nothing if what was drawn does not go together.
+    std::optional<std::string> Write();
+
+private:
+    struct Map {
+        MapDraft draft;
+        std::string heading;
+        std::string name;
+    };
+
+    void DrawColours();
+    std::vector<int> DrawPanels();
+    Heading DrawFall();
+    const Pattern& DrawShape(int mapCount);
+    std::optional<std::vector<MapDraft::Role>> DrawRoles();
+    bool AddMaps();
+    bool AddMap(int mapCount, int panel, Heading fall);
+    bool Dress(Map& map, const Pattern& motif);
+    bool Has(std::string_view feature) const;
+    std::vector<std::string> Goals() const;
+    std::string Comment() const;
+
+    const PatternBook& mPatterns;
+    const Syllabus& mSyllabus;
+    const int mNumber;
+    const std::string_view mTwist;
+    const int mWeight;
+    Random mRandom;
+    const std::vector<const Ingredient*> mIngredients;
+    std::string mColours;
+    MapDraft::Style mStyle;
+    std::vector<Map> mMaps;
+};
+
+} // namespace orlivane
