@@ -1,7 +1,9 @@
 #include "core/links/FieldScreen.h"
 #include "core/links/LobbyScreen.h"
+#include "core/services/AdmobManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "platform/adverts/HouseAdverts.h"
 #include "support/CoreTest.h"
 
 namespace orlivane {
@@ -79,6 +81,32 @@ TEST_F(Scenes, TheLobbyComesAfterASecondAndLooksAtTheStageJustPlayed) {
     EXPECT_EQ(Core().mPrevSceneName, "Game");
     EXPECT_TRUE(Core().mbLoadLobbyComplete);
     EXPECT_TRUE(Core().mLobbyUI->bCheckGoldAmount);
+}
+
+TEST_F(Scenes, ARetryWaitsForItsAdvertAndTheWayToTheLobbyEndsInOne) {
+    platform.Plain().SetBool("NoAds", false);
+    const Handle<FakeField> field = EnterStage();
+    AdmobManager& ads = AdmobManager::Instance();
+    Core().CB_ResultUI_Next();
+    RunFor(2);
+    EXPECT_EQ(ads.STAGEPLAYCNT(), 1);
+
+    Core().CB_ResultUI_Retry();
+    RunFor(5);
+    EXPECT_EQ(ads.STAGEPLAYCNT(), 0);
+    EXPECT_EQ(field->restarts, 1);
+    world->GetInput().PressBackKey();
+    RunFor(2);
+    EXPECT_EQ(field->restarts, 2);
+
+    ads.ShowBannerAD();
+    Core().CB_ResultUI_GoLobby();
+    EXPECT_FALSE(platform.LocalAds().Banner());
+    RunFor(2);
+    EXPECT_TRUE(ads.IsShowAD);
+    world->GetInput().PressBackKey();
+    RunSteps(1);
+    EXPECT_FALSE(ads.IsShowAD || Core().IsSceneLoading());
 }
 
 TEST_F(Scenes, ASecondLoadIsIgnoredWhileOneIsUnderWay) {

@@ -36,7 +36,7 @@ public:
 /// The game core as it stands at the title, with no screens and a mock board.
 class CoreTest : public testing::Test {
 protected:
-    CoreTest() { Boot(); }
+    explicit CoreTest(const PlatformOptions& options = {.inMemory = true, .offline = true}) : platform(device, options) { Boot(); }
 
     /// Starts a new run over the same saved values.
     void Boot();
@@ -49,7 +49,7 @@ protected:
     Resources resources;
     Tables tables{resources};
     ScriptedDevice device;
-    Platform platform{device, {.inMemory = true, .offline = true}};
+    Platform platform;
     RecordingAudio audio;
     testing::NiceMock<MockBoard> board;
     testing::NiceMock<MockPopups> popups;
