@@ -5,6 +5,7 @@
 #include "core/links/OptionScreen.h"
 #include "core/services/CloudSave.h"
 #include "core/text/LM.h"
+#include "engine/base/Notify.h"
 #include "platform/Platform.h"
 #include "platform/games/GameServices.h"
 
@@ -101,15 +102,18 @@ void GameServicesClient::InitLogIn() const {
 }
 
 void GameServicesClient::GoogleNoTryLogIn() const {
-    Games().Authenticate([](bool success) { Store().SetBool(kAutoLogin, success); });
+    GoogleLogIn({}, {});
 }
 
 void GameServicesClient::TryGoogleLogIn(eLogInType type) {
-    if (type == eLogInType::Null)
-        return;
-    Games().Authenticate([this, type](bool success) {
+    if (type != eLogInType::Null)
+        GoogleLogIn([this, type] { OnSignedIn(type); }, [this, type] { OnSignInFailed(type); });
+}
+
+void GameServicesClient::GoogleLogIn(const LogInCallBack& successCB, const LogInCallBack& failCB) const {
+    Games().Authenticate([successCB, failCB](bool success) {
         Store().SetBool(kAutoLogin, success);
-        success ? OnSignedIn(type) : OnSignInFailed(type);
+        Notify(success ? successCB : failCB);
     });
 }
 

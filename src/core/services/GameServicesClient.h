@@ -46,6 +46,9 @@ protected:
     ~GameServicesClient() = default;
 
 private:
+    using LogInCallBack = std::function<void()>;
+
+    void GoogleLogIn(const LogInCallBack& successCB, const LogInCallBack& failCB) const;
     void OnSignedIn(eLogInType type);
     void OnSignInFailed(eLogInType type);
     void RefreshOptions() const;
