@@ -10,6 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig links its tables by offsets, which the leak checker can't follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+#endif
+
 namespace orlivane {
 
 namespace {
@@ -32,9 +39,10 @@ std::string_view CjkRegion(std::string_view language) {
     return language == "zh-TW" ? "TC" : "SC";
 }
 
+/// Chinese, Japanese and Korean are always sans: their serif faces look frail beside the display type.
 Owned<PangoFontDescription, pango_font_description_free> Describe(Font font, std::string_view language) {
     const std::string families =
-        fmt::format("{0}Noto {1},Noto {1} Thai,Noto {1} CJK {2}", font == Font::Display ? "Vollkorn," : "",
+        fmt::format("{0}Noto {1},Noto {1} Thai,Noto Sans CJK {2}", font == Font::Display ? "Vollkorn," : "",
                     font == Font::Body ? "Sans" : "Serif", CjkRegion(language));
     Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
     pango_font_description_set_family(description.get(), families.c_str());
@@ -173,6 +181,7 @@ private:
         cairo_clip(cairo.get());
         cairo_translate(cairo.get(), -corner.x, -corner.y);
         cairo_scale(cairo.get(), kPixelsPerUnit, kPixelsPerUnit);
+        cairo_set_antialias(cairo.get(), CAIRO_ANTIALIAS_FAST);
         cairo_set_tolerance(cairo.get(), 0.25);
         cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_width(cairo.get(), 2 * Outline());

@@ -13,6 +13,9 @@ namespace orlivane {
 
 namespace {
 
+/// A picture that came in at full size must stay small this long, which a popup springing open does not.
+constexpr int kBatchesBeforeMipmaps = 30;
+
 template <class T>
 T* Require(T* made, std::string_view what) {
     if (!made)
@@ -75,22 +78,23 @@ void AddMipmaps(SDL_Texture* texture) {
     SDL_GL_UnbindTexture(texture);
 }
 
-} // namespace
-
-Display::Video::Video(const char* drivers) {
+/// Once for the whole program, and never undone: a graphics driver that is unloaded leaks its memory.
+void StartVideo(const char* drivers) {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw FatalError("there is no display to open a window on ({})", SDL_GetError());
+    SDL_GL_LoadLibrary(nullptr); // if this fails, so does the window, with the reason
 }
 
-Display::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+} // namespace
 
-Display::Display(const char* drivers, const std::string& title, Vec2 size) : mVideo(drivers) {
+Display::Display(const char* drivers, const std::string& title, Vec2 size) {
+    StartVideo(drivers);
     constexpr Uint32 kFlags =
         SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -158,9 +162,11 @@ void Display::DrawBatch(const DrawList::Batch& batch, const Affine& toPixels) {
     }
     Resident& resident = ResidentOf(*batch.picture);
     SDL_Texture* texture = resident.texture.get();
-    if (!resident.mipmapped && !batch.picture->IsPatched() && NeedsMipmaps(batch, toPixels)) {
-        AddMipmaps(texture);
-        resident.mipmapped = true;
+    if (resident.batchesToMipmaps > 0 && !batch.picture->IsPatched()) {
+        if (!NeedsMipmaps(batch, toPixels))
+            resident.batchesToMipmaps = kBatchesBeforeMipmaps;
+        else if (--resident.batchesToMipmaps == 0)
+            AddMipmaps(texture);
     }
     const SDL_Rect clip = Rounded(toPixels.Bounds(batch.clip));
     SDL_RenderSetClipRect(mRenderer.get(), &clip);

@@ -14,7 +14,7 @@ namespace orlivane {
 class Display {
 public:
     /// A hidden window, through the first of the SDL video drivers in a list such as "x11,wayland" that
-    /// works. A FatalError if none does.
+    /// works. A FatalError if none does. The first Display of a program settles the driver.
     Display(const char* drivers, const std::string& title, Vec2 size);
 
     SDL_Window* NativeWindow() const { return mWindow.get(); }
@@ -27,18 +27,12 @@ public:
     Image ReadPixels() const;
 
 private:
-    struct Video {
-        explicit Video(const char* drivers);
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
     /// A picture on the graphics card.
     struct Resident {
         Handle<const Picture> picture;
         Owned<SDL_Texture, SDL_DestroyTexture> texture;
-        bool mipmapped = false;
+        /// How many more batches in a row must show it small; 0 once it has them.
+        int batchesToMipmaps = 1;
     };
 
     Vec2 PixelSize() const;
@@ -48,7 +42,6 @@ private:
     Owned<SDL_Texture, SDL_DestroyTexture> Upload(const Picture& picture) const;
     void DropPicturesNotIn(const DrawList& list);
 
-    Video mVideo;
     Owned<SDL_Window, SDL_DestroyWindow> mWindow;
     Owned<SDL_Renderer, SDL_DestroyRenderer> mRenderer;
     Painter mPainter;
