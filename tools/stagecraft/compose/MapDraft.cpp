@@ -38,13 +38,22 @@ Heading SizeOfPlot(const Pattern& motif, int corner) {
     return {extent(kRight), extent(kDown)};
 }
 
+/// Hidden cells in a thin line read as holes; a mass of them reads as a room to be dug out.
+bool IsSolid(const CellSet& cells) {
+    const CellSet thick = CellsWhere([&](int cell) {
+        const auto has = [&](Heading step) { return Has(cells, Beside(cell, step)); };
+        return cells[cell] && (has(kLeft) || has(kRight)) && (has(kUp) || has(kDown));
+    });
+    return 2 * thick.count() >= cells.count();
+}
+
 } // namespace
 
 MapDraft::MapDraft(const Pattern& shape, Heading fall, Style style)
     : mDrawnShape(shape), mFall(fall), mStyle(std::move(style)) {
     const Pattern turned = shape.Turned(fall);
     mCells = turned.Cells();
-    mFloorless = turned.Where("123456789ABCDEFGHI");
+    mFloorless = turned.Where("!123456789ABCDEFGHI");
     std::ranges::transform(turned.signs, mCodes.begin(), CodeOfShapeSign);
 }
 
@@ -86,7 +95,7 @@ bool MapDraft::LayPieces(const Pattern& motif, const Role& role) {
     const CellSet cells = motif.Where(role.part) & mCells;
     mTaken |= cells;
     if (role.ingredient->feature == "hidden cells")
-        return LayHiddenCells(cells);
+        return IsSolid(cells) && LayHiddenCells(cells);
     for (const int cell : kCells) {
         if (!cells[cell])
             continue;

@@ -66,6 +66,8 @@ bool Syllabus::Suits(const Ingredient& ingredient, std::string_view twist, int n
         return false;
     if (twist == "maps")
         return ingredient.suitsLaterMaps;
+    if (twist == "dry chains" && ingredient.feature == "mosaic")
+        return false; // the top of such a chain is soon empty, and only a blast could cover it
     if (twist == "warps")
         return std::ranges::count(kForWarps, ingredient.feature);
     return ingredient.feature != "artifacts" || twist.empty() || twist == "conveyors";

@@ -1,0 +1,89 @@
+#include "stagecraft/compose/Composer.h"
+#include "engine/base/Files.h"
+#include "engine/base/TempFolder.h"
+#include "stagecraft/tune/Tuner.h"
+#include "stages/Features.h"
+#include "stages/StageReader.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace orlivane {
+namespace {
+
+/// A folder with the hand-made stages and no others.
+class Composing : public testing::Test {
+protected:
+    Composing() { WriteFile(handmade, ReadFile(ORLIVANE_STAGES "/handmade.stages")); }
+
+    TempFolder folder;
+    const std::filesystem::path handmade = folder.Path() / "handmade.stages";
+};
+
+TEST_F(Composing, EveryTopicFindsAStageAndNoneComesBeforeItsIntroduction) {
+    StageBook book(folder.Path());
+    Composer composer(book, ORLIVANE_STAGES);
+    for (int number = 1; number <= Constant::MaxStage; ++number)
+        if (!book.IsHandmade(number))
+            composer.Compose(number, {.draw = 77, .weight = number % (StageDraft::kHeaviest + 1)});
+    book.Save();
+
+    const std::vector<Stage> stages = ReadStageFolder(folder.Path());
+    EXPECT_EQ(std::ssize(stages), Constant::MaxStage);
+    EXPECT_EQ(IntroductionsIn(stages), IntroductionsIn(book.Handmade()));
+}
+
+TEST_F(Composing, TheWeightChangesAStageButNotItsShape) {
+    StageBook book(folder.Path());
+    Composer composer(book, ORLIVANE_STAGES);
+    for (int number = 700; number < 720; ++number) {
+        composer.Compose(number, {.weight = StageDraft::kLightest});
+        const MapData light = book.Find(number)->maps.front();
+        composer.Compose(number, {.weight = StageDraft::kHeaviest});
+        const MapData heavy = book.Find(number)->maps.front();
+        EXPECT_EQ(ShapeOf(light), ShapeOf(heavy)) << number;
+        EXPECT_NE(light.miPossibleBlock, heavy.miPossibleBlock) << number;
+    }
+}
+
+TEST_F(Composing, SettingALimitRewritesItsLineAndNothingElse) {
+    WriteFile(handmade,
+              "# moves 3\nstage 1\nmoves 3\nmap\n  .   .\n\n# Two.\nstage 2\nmoves 3\nmap\n  . .\n");
+    StageBook book(folder.Path());
+    book.Set(1, "moves", 17);
+    book.Save();
+    EXPECT_EQ(ReadFile(handmade),
+              "# moves 3\nstage 1\nmoves 17\nmap\n  .   .\n\n# Two.\nstage 2\nmoves 3\nmap\n  . .\n");
+}
+
+/// Needs 25 or 26 moves with four colours, and can't win with more.
+void PlayPoorly(std::string_view, std::vector<Trial>& trials) {
+    for (Trial& trial : trials) {
+        const MapData& rules = trial.stage.maps.front();
+        for (int run = 0; run < trial.runCount; ++run) {
+            const int moves = 25 + (run % 10 == 9);
+            const bool won =
+                std::ranges::count(rules.miPossibleBlock, true) == 4 && moves <= rules.miMoveCount;
+            trial.runs.push_back({won, moves, trial.withFinale ? 7000 : 0});
+        }
+    }
+}
+
+TEST_F(Composing, TheTunerLightensAComposedStageButOnlyLimitsAHandmadeOne) {
+    constexpr int kComposed = 52, kHandmadeOfFiveColours = 9;
+    StageBook book(folder.Path());
+    Composer composer(book, ORLIVANE_STAGES);
+    composer.Compose(kComposed, {});
+
+    const auto winRates =
+        Tuner(book, composer, PlayPoorly, {.runs = 20}).Tune({kHandmadeOfFiveColours, kComposed});
+    EXPECT_EQ(book.Find(kComposed)->maps.front().miMoveCount, 25);
+    EXPECT_EQ(book.Find(kComposed)->maps.front().miS_Count, 7000);
+    EXPECT_EQ(winRates.at(kComposed), 0.9);
+    EXPECT_EQ(book.Find(kHandmadeOfFiveColours)->maps.front().miMoveCount, 45);
+    EXPECT_EQ(winRates.at(kHandmadeOfFiveColours), 0);
+}
+
+} // namespace
+} // namespace orlivane

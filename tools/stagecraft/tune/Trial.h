@@ -1,0 +1,30 @@
+#pragma once
+
+#include "stages/Stage.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace orlivane {
+
+/// Some runs of a stage by the bot.
+struct Trial {
+    struct Run {
+        bool won = false;
+        int movesUsed = 0;
+        int score = 0;
+    };
+
+    Stage stage;
+    int runCount = 0;
+    /// No two trials of a stage share one.
+    std::uint64_t seed = 0;
+    /// Without the finale a run is quicker, but its score means nothing.
+    bool withFinale = false;
+    std::vector<Run> runs;
+};
+
+/// Fills in the runs of each trial. `title` is for a progress bar.
+using PlayTrials = std::function<void(std::string_view title, std::vector<Trial>& trials)>;
+
+} // namespace orlivane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "stagecraft/compose/Composer.h"
+#include "stagecraft/tune/Aim.h"
+#include "stagecraft/tune/Trial.h"
+
+namespace orlivane {
+
+/// Sets the moves and score targets of a book's stages by playing them.
+///
+/// The bot plays alike whatever the limit, so runs with moves to spare tell what any limit would do. A few
+/// such runs sift out the composed stages that are too short or too long, which are composed anew; more give
+/// the limit; and runs under that limit give the score target and the win rate.
+class Tuner {
+public:
+    struct Options {
+        /// For the limit, and again for the score.
+        int runs = 40;
+        std::uint64_t seed = 1;
+    };
+
+    Tuner(StageBook& book, Composer& composer, PlayTrials play, Options options);
+
+    /// The share of runs won under its new limit, by stage. A hand-made stage is never recomposed: it gets
+    /// the nearest limit that is allowed.
+    std::map<int, double> Tune(const std::vector<int>& numbers);
+
+private:
+    struct Candidate {
+        int number;
+        Composer::Recipe recipe;
+        /// Which way the weight has been going: -1, 0 or 1.
+        int trend = 0;
+        int recompositions = 0;
+        std::vector<int> movesNeeded;
+    };
+
+    void FindLimits(std::vector<Candidate> candidates);
+    void PlayWithMovesToSpare(std::vector<Candidate>& candidates, int round);
+    /// Sets its limit, recomposes it, or leaves it to be played some more; true for the first.
+    bool Judge(Candidate& candidate);
+    void Recompose(Candidate& candidate, int direction);
+    std::map<int, double> FindScores(const std::vector<int>& numbers);
+    int RunsFor(int number) const;
+
+    StageBook& mBook;
+    Composer& mComposer;
+    PlayTrials mPlay;
+    Options mOptions;
+    Random mSeeds;
+};
+
+} // namespace orlivane

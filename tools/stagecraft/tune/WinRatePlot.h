@@ -1,0 +1,11 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace orlivane {
+
+/// An SVG picture of the share of runs won, 0 to 1, by stage number.
+std::string PlotWinRates(const std::map<int, double>& winRates);
+
+} // namespace orlivane
