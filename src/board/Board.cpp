@@ -15,7 +15,7 @@ void Board::BuildBoardPools() {
 }
 
 void Board::ResetStage() {
-    GameCore& core = GameCore::Instance();
+    const GameCore& core = GameCore::Instance();
     const StageData* stage = core.mStageTable->Get(core.miStageNo);
     if (!stage)
         throw FatalError("there is no stage {}", core.miStageNo);
@@ -94,7 +94,8 @@ void Board::ShakeCamera(float duration, float amount) {
 }
 
 bool Board::IsStageEnding() const {
-    return mGameState == GameState::Finale || mGameState == GameState::ResultClear || mGameState == GameState::ResultFail;
+    return mGameState == GameState::Finale || mGameState == GameState::ResultClear ||
+           mGameState == GameState::ResultFail;
 }
 
 Handle<RunningRoutine> Board::Run(Routine routine) {

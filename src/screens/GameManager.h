@@ -1,27 +1,13 @@
 #pragma once
 
+#include "board/Board.h"
 #include "core/GameCore.h"
 #include "engine/scene/Object.h"
 
 namespace orlivane {
 
-/// Stands in for the board until that is built.
-class NoBoard : public BoardLink {
-public:
-    void BuildBoardPools() override {}
-    void StepBoardView() override {}
-    void StepTurn() override {}
-    void ResetStage() override {}
-    void DeathAllBlockData() override {}
-    void LeaveStage() override {}
-    void ShakeCamera(float, float) override {}
-    void StopTwinkle() override {}
-    int StageInPlay() const override { return 0; }
-    bool IsStageEnding() const override { return false; }
-};
-
 /// The one game-state object: the board, the core, and an opener for each popup.
-class GameManager final : public NoBoard, public PopupOpeners, public GameCore {
+class GameManager final : public Board, public PopupOpeners, public GameCore {
 public:
     static GameManager& Instance() { return static_cast<GameManager&>(GameCore::Instance()); }
 

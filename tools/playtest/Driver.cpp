@@ -117,7 +117,7 @@ bool Driver::AwaitsAnswer() {
     if (ProviderScreens::Instance().AwaitsAnswer())
         return true;
     const bool popupIsOpen = Manager().UIFocusStack().size() > 1;
-    return IsAtRest() && (popupIsOpen || Manager().mSceneType != SceneType::Game);
+    return IsAtRest() && (popupIsOpen || Manager().mSceneType != SceneType::Game || Manager().AwaitsMove());
 }
 
 void Driver::Tap(std::string_view name) {

@@ -169,6 +169,11 @@ void Turn::EndBanner() {
     mGameState = GameState::Matching;
 }
 
+bool Turn::AwaitsMove() const {
+    return mGameState == GameState::InputWait && mbCheckMission && !mBoard->mbStageComplete &&
+           !bShowFewMoveUI && !mBoard->mIsProgressMissionIndicate && mBoard->FindHint();
+}
+
 void Turn::BeginBoosterTurn() {
     mbSkillActivated = true;
     mGameState = GameState::BlockWait;

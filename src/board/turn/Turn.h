@@ -10,6 +10,8 @@ class Turn : public Concern {
 public:
     using Concern::Concern;
 
+    /// The board is at rest with a move to make, and nothing of its own will happen until the player acts.
+    bool AwaitsMove() const;
     /// Starts the turn of a booster, which uses no move.
     void BeginBoosterTurn();
     /// The shuffle banner or the few-moves banner leaves: a board that was waiting is matched once more, at
