@@ -20,10 +20,6 @@ constexpr float kBandsEndAt = 1.7f;
 constexpr float kGrownScale = 3;
 constexpr float kGrowSeconds = 0.3f;
 
-SBlockType LineAlong(Direction way) {
-    return StepOf(way).dx == 0 ? SBlockType::VLine : SBlockType::HLine;
-}
-
 } // namespace
 
 void Combinations::SetSBlockPangData() {
@@ -58,17 +54,14 @@ void Combinations::FireColorBomb(BlockData& first, BlockData& second, SBlockType
 
 /// The block's row and its column.
 Routine Combinations::LineLinePang(BlockData& block) {
-    using enum Direction;
     CellData& cell = *block.Cell();
     const bool jewel = mBoard->IsExistbJewelTileBlockInSpecialPang(cell, SPangType::LineX2);
     mBoard->Screen().PlayCharacterAni(kSmallCheer, false);
     ++mBoard->iSpecialPang;
-    for (const SBlockType line : {SBlockType::VLine, SBlockType::HLine})
+    for (const SBlockType line : {SBlockType::VLine, SBlockType::HLine}) {
         mBoard->FindLineBombDeathBlock(line, cell.miIdx, jewel, Blasts::kLineFuseSeconds);
-    for (const Direction way : {Up, Down, Left, Right})
-        if (PangBlock* picture = mBoard->GetPangBlockDataRingBuffer())
-            picture->Run({block.mType, LineAlong(way), block.WorldPosition(), way, Blasts::kLineFuseSeconds,
-                          way == Up || way == Left, way == Up});
+        mBoard->ShowLineBlast(block, line, /*sounds=*/line == SBlockType::VLine);
+    }
 
     co_await Seconds(Blasts::kLineFuseSeconds);
     mBoard->BreedJewelTile(cell, jewel);
@@ -86,7 +79,7 @@ Routine Combinations::LineBombPang(BlockData& block) {
     ++mBoard->iSpecialPang;
     block.View().Hide();
     for (const Direction way : kSides) {
-        const SBlockType line = LineAlong(way);
+        const SBlockType line = StepOf(way).dx == 0 ? SBlockType::VLine : SBlockType::HLine;
         const float delay = line == SBlockType::VLine ? kColumnsAt - kRowsAt : 0;
         if (PangBlock* picture = mBoard->GetPangBlock2DataRingBuffer())
             picture->LingBombPangRun({block.mType, line, block.WorldPosition(), way, delay});
