@@ -51,23 +51,18 @@ protected:
 };
 
 TEST_F(MixedStages, EveryTurnComesToRestWhateverTheBoosters) {
-    const int runs = getenv("RUNS") ? atoi(getenv("RUNS")) : 2;
     std::vector<Stage> stages = ReadStageFolder(ORLIVANE_TEST_DATA);
     std::ranges::move(ReadStageFolder(ORLIVANE_TEST_DATA "/awkward"), std::back_inserter(stages));
     for (const Stage& mixed : stages) {
-        int wins = 0;
-        for (int run = 0; run < runs; ++run) {
-            SCOPED_TRACE(mixed.origin);
+        SCOPED_TRACE(mixed.origin);
+        for (int run = 0; run < 3 && !HasFailure(); ++run) {
             Begin(mixed);
-            for (int acts = 0; board.mGameState == GameState::InputWait; ++acts) {
+            for (int acts = 0; board.mGameState == GameState::InputWait && !HasFailure(); ++acts) {
                 Act();
                 ExpectAtRest();
-                ASSERT_LT(acts, 1000);
-                ASSERT_FALSE(HasFailure());
+                EXPECT_LT(acts, 1000) << "the stage never ends";
             }
-            wins += board.mGameState == GameState::ResultClear;
         }
-        printf("stage %d: %d/%d\n", mixed.row.miIndex, wins, runs);
     }
     board.DeathAllBlockData();
 }

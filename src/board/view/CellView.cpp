@@ -29,7 +29,8 @@ const char* WarpArrowOf(TileType warp) {
 }
 
 const char* PictureOf(TileType painting) {
-    return Pick({"Painting/1x2", "Painting/2x1", "Painting/2x2", "Painting/3x3"}, painting, TileType::Painting_1x2);
+    return Pick({"Painting/1x2", "Painting/2x1", "Painting/2x2", "Painting/3x3"}, painting,
+                TileType::Painting_1x2);
 }
 
 float TurnOf(TileType back) {
@@ -61,7 +62,7 @@ void CellView::Bind(Object& cell) {
     mImgBackTile = &cell.Get<Sprite>("BackTile");
     mImgFrontTile = &cell.Get<Sprite>("FrontTile");
     mGoalSpot = &cell.Child("GoalTile/GoalTile_D");
-    mTorchFlame = &cell.Child("SpriteAni/Torch");
+    mTorchFlame = &cell.Child("FrontTile/Torch");
     mPrison = &mMissionObj->Child("Prison");
     mCave = &mMissionObj->Child("Cave");
     mOutLine = CellOutLine(cell.Child("OutLine"));
@@ -98,7 +99,8 @@ void CellView::DrawFront(const CellData& cell) {
 
     mPrison->SetActive(IsPrison(mFront));
     if (IsPrison(mFront))
-        mPrison->Get<Sprite>("FrontTile").SetName(Pick({"Prison_Lv1", "Prison_Lv2"}, mFront, TileType::PrisonLv1));
+        mPrison->Get<Sprite>("FrontTile")
+            .SetName(Pick({"Prison_Lv1", "Prison_Lv2"}, mFront, TileType::PrisonLv1));
 
     mCave->SetActive(IsCave(mFront));
     if (IsCave(mFront))
@@ -151,7 +153,8 @@ void CellView::FlashFront(std::string_view sprite, float seconds) {
     if (mFlash)
         mFlash->Cancel();
     mImgFrontTile->SetName(sprite);
-    mFlash = tween::After(*mObject, seconds, [this] { mImgFrontTile->SetName(GetTileSpriteNameByType(mFront)); });
+    mFlash =
+        tween::After(*mObject, seconds, [this] { mImgFrontTile->SetName(GetTileSpriteNameByType(mFront)); });
 }
 
 void CellView::SwingCaveDoor(bool open) {
