@@ -102,6 +102,11 @@ void BoardTest::Play(int x, int y, Direction direction) {
     Settle();
 }
 
+void BoardTest::Cascade() {
+    board.BeginBoosterTurn();
+    Settle();
+}
+
 void BoardTest::RunSteps(int steps) {
     for (int i = 0; i < steps; ++i)
         world.Step();

@@ -2,14 +2,24 @@
 
 #include "FakeScreen.h"
 #include "board/Board.h"
-#include "stages/Stage.h"
 #include "stages/CellCodes.h"
+#include "stages/Stage.h"
 #include "support/CoreTest.h"
 
 namespace orlivane {
 
 /// A text board in the codes of docs/stages.md. Its first cell is (0, 0).
 using Rows = std::vector<std::string>;
+
+/// A row in a table of cases.
+struct BoardCase {
+    const char* what;
+    Rows before;
+    Rows after;
+};
+
+/// A fall that leads off the grid, so that blocks stay where they are and a picture shows what was hit.
+inline constexpr Heading kNoFall{0, -Constant::CELL_Y};
 
 struct Goal {
     MissionType type = MissionType::None;
@@ -42,6 +52,8 @@ protected:
     void Settle();
     /// Swipe, which must be allowed, and Settle.
     void Play(int x, int y, Direction direction);
+    /// Plays a turn that begins with the board as it stands, and uses no move.
+    void Cascade();
     void RunSteps(int steps);
     void RunFor(float seconds);
 

@@ -4,7 +4,13 @@ namespace orlivane {
 namespace {
 
 using enum Direction;
+using testing::ElementsAre;
 using TurnTest = BoardTest;
+
+/// Swiping (3, 0) left makes a match, and (3, 2) left another.
+const Rows kTwoMoves{"R R B R",
+                     "G B Y G",
+                     "P P O P"};
 
 TEST_F(TurnTest, AMatchClearsItsBlocksAndUsesAMove) {
     Start({"G B Y G",
@@ -14,6 +20,116 @@ TEST_F(TurnTest, AMatchClearsItsBlocksAndUsesAMove) {
                        "G B Y B"}));
     EXPECT_EQ(board.miMoveCount, 19);
     EXPECT_EQ(board.miTargetScore, 30);
+}
+
+TEST_F(TurnTest, ACascadeIsPartOfTheSameMove) {
+    Start({"G - -",
+           "R Y B",
+           "R O P",
+           "B R Y",
+           "G B O",
+           "G P Y"});
+    Play(1, 3, Left);
+    EXPECT_EQ(board.CountBlocksInUse(), 10) << "the reds and then the greens are gone";
+    EXPECT_EQ(board.miTargetScore, 60);
+    EXPECT_EQ(board.miMoveCount, 19);
+}
+
+TEST_F(TurnTest, ASwapThatComesToNothingGoesBackForFree) {
+    for (const Rows& rows : {Rows{"R G"}, Rows{"R| G"}, Rows{"@ co"}, Rows{"R* p1"}}) {
+        Start(rows);
+        Play(0, 0, Right);
+        EXPECT_TRUE(Shows(rows));
+        EXPECT_EQ(BlockAt(0, 0).Owner().LocalPosition(), Cell(0, 0).LocalPosition());
+        EXPECT_EQ(board.miMoveCount, 20);
+    }
+}
+
+TEST_F(TurnTest, RefusesASwapThatCannotBe) {
+    for (const char* row : {"R -", "R _", "R G+j1", "R G+i1", "R G+vi", "R f1", "R+j1 G"}) {
+        Start({row});
+        EXPECT_FALSE(Swipe(0, 0, Right)) << row;
+        EXPECT_FALSE(Swipe(0, 0, Left)) << row;
+        EXPECT_EQ(board.mGameState, GameState::InputWait) << row;
+    }
+    Start(kTwoMoves);
+    ASSERT_TRUE(Swipe(3, 0, Left));
+    EXPECT_FALSE(Swipe(3, 2, Left)) << "while another is moving";
+}
+
+TEST_F(TurnTest, TheLastMoveIsJudgedBeforeAnotherCanStart) {
+    Start(kTwoMoves, {.moves = 1});
+    Play(3, 0, Left);
+    EXPECT_EQ(board.mGameState, GameState::ResultFail);
+    EXPECT_THAT(screen.shown, ElementsAre("no moves"));
+
+    board.miMoveCount += 2;
+    board.mGameState = GameState::InputWait;
+    Play(3, 2, Left);
+    EXPECT_EQ(board.mGameState, GameState::InputWait);
+    EXPECT_EQ(board.miMoveCount, 1);
+}
+
+TEST_F(TurnTest, WarnsOnceAtFiveMovesAndTheWarningCostsNoMove) {
+    Start(kTwoMoves, {.moves = 6});
+    Play(3, 0, Left);
+    RunFor(5);
+    EXPECT_THAT(screen.shown, ElementsAre("few moves"));
+    EXPECT_EQ(board.miMoveCount, 5);
+    Play(3, 2, Left);
+    EXPECT_EQ(board.miMoveCount, 4);
+}
+
+TEST_F(TurnTest, TheEndOfABannerDoesNotReviveAFailedStage) {
+    Start(kTwoMoves, {.moves = 1});
+    Play(3, 0, Left);
+    board.EndBanner();
+    EXPECT_EQ(board.mGameState, GameState::ResultFail);
+    EXPECT_FALSE(board.bShuffleCheck) << "the next move would be free";
+}
+
+TEST_F(TurnTest, ARetryAtAnyMomentLeavesNothingOfTheOldStage) {
+    const Rows blasts{"R| R* B R G",
+                      "G B @ B* Y-",
+                      "Y G R| Y B"};
+    for (const int steps : {2, 12, 30, 50, 80}) {
+        Start(blasts, {.refills = true});
+        ASSERT_TRUE(Swipe(3, 0, Left));
+        RunSteps(steps);
+
+        Start(kTwoMoves);
+        RunFor(5);
+        EXPECT_TRUE(Shows(kTwoMoves)) << steps;
+        EXPECT_EQ(board.miTargetScore, 0) << steps;
+        EXPECT_EQ(board.CountBlocksInUse(), 12) << steps;
+        EXPECT_EQ(screen.Props().mCenterObj->LocalPosition(), Vec2{0}) << steps;
+        Play(3, 0, Left);
+        EXPECT_EQ(board.miMoveCount, 19) << steps;
+    }
+}
+
+TEST_F(TurnTest, ALaterMapIsPlayedWithItsOwnBlocks) {
+    const Rows second{"G G Y G+s1",
+                      "B O B+s1 B"};
+    Start({"R+s1 R B R",
+           "Y P O P"},
+          {.goals = {{MissionType::bSlate}}, .laterMaps = {second}});
+    EXPECT_EQ(screen.goals[0].count, 3);
+    BlockData& leftBehind = BlockAt(0, 1);
+    ASSERT_TRUE(Swipe(3, 0, Left));
+    RunFor(4);
+
+    EXPECT_THAT(screen.shown, ElementsAre("map move"));
+    EXPECT_TRUE(Shows(second));
+    EXPECT_EQ(screen.goals[0].count, 2);
+    EXPECT_FALSE(screen.goals[0].ticked);
+    EXPECT_FALSE(board.mbAllBlockCreateCheck);
+    EXPECT_TRUE(Cell(0, 0).Owner().Child("OutLine/Line/Line_Up").IsActive());
+    EXPECT_FALSE(board.BlockData_Swap(leftBehind, Right));
+
+    Play(0, 1, Right);
+    EXPECT_TRUE(Shows({"G _ _ _+s1",
+                       "O G Y G"}));
 }
 
 } // namespace

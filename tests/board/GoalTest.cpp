@@ -1,0 +1,140 @@
+#include "BoardTest.h"
+
+#include "engine/render/Atlases.h"
+
+namespace orlivane {
+namespace {
+
+using enum Direction;
+using testing::ElementsAre;
+using GoalTest = BoardTest;
+
+TEST_F(GoalTest, CountsWhatIsLeftOfEachKind) {
+    const std::tuple<MissionType, Rows, int> cases[] = {
+        {MissionType::bSlate, {"R+s1 G+s3 B+d1"}, 2},
+        {MissionType::JewelTile, {"R+jt G f1 bg t0 bs -"}, 2},
+        {MissionType::fSlate, {"f1 f4 fR fG2 x1"}, 4},
+        {MissionType::Ice, {"R+i1 G+i2 B+i3 Y+vi"}, 2},
+        {MissionType::Multi01, {"R+vi wb wb"}, 1},
+        {MissionType::Web, {"R+vi wb wb"}, 2},
+        {MissionType::Prison, {"R+j1 G+j2"}, 2},
+        {MissionType::Torch, {"t0 t1"}, 1},
+        {MissionType::Cave, {"k0 k1"}, 2},
+        {MissionType::IronBox, {"x1 x2"}, 2},
+        {MissionType::Compass, {"co A1"}, 1},
+        {MissionType::DisBlock, {"p1 p4 pR m0"}, 3},
+        {MissionType::Marble, {"m0 m1 l1"}, 2},
+        {MissionType::Letter, {"l1 l2 m0"}, 2},
+        {MissionType::GoldBar, {"g6 & g9 &", "& & & &"}, 15},
+        {MissionType::Crayon, {"cr5 & crR &", "& & & &"}, 10},
+        {MissionType::ComboLight, {"cl &", "& &"}, 1},
+        {MissionType::Painting, {"d1+a21 d1 d1+a21 d2"}, 2},
+    };
+    for (const auto& [type, rows, left] : cases) {
+        SCOPED_TRACE(rows.front());
+        Start(rows, {.goals = {{type}}});
+        EXPECT_EQ(board.GetGoalRemainder(0), left);
+        EXPECT_FALSE(board.IsGoalMet(0));
+        EXPECT_TRUE(resources.Sprites().Find(board.GetGoalIconName(0)));
+        Start({"R+jt"}, {.goals = {{type}}});
+        EXPECT_TRUE(board.IsGoalMet(0));
+    }
+}
+
+TEST_F(GoalTest, ABlockGoalFollowsItsTallyWhateverGoalStandsBesideIt) {
+    Start({"R R R G R R R"}, {.goals = {{MissionType::Block, 4, BlockType::RedBlock}, {MissionType::Score, 50}}});
+    board.Death(BlockAt(0, 0), kBlastHit);
+    board.Death(BlockAt(3, 0), kBlastHit);
+    EXPECT_EQ(screen.goals[0].count, 3);
+    board.Death(BlockAt(1, 0), kBlastHit);
+    board.Death(BlockAt(2, 0), kBlastHit);
+    EXPECT_FALSE(screen.goals[0].ticked);
+    Cascade();
+    EXPECT_TRUE(screen.goals[0].ticked);
+    EXPECT_EQ(board.GetMissionBlockCount(0), 4);
+    EXPECT_TRUE(board.mbStageComplete);
+}
+
+TEST_F(GoalTest, ASpecialCountsByItsKindAndByItsColour) {
+    Start({"R| G- B*"}, {.goals = {{MissionType::Block, 9, BlockType::AllVLine},
+                                   {MissionType::Block, 9, BlockType::AllBomb},
+                                   {MissionType::Block, 9, BlockType::RedBlock}}});
+    board.Death(BlockAt(1, 0), kBlastHit);
+    Cascade();
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(board.GetMissionBlockCount(slot), 1) << slot;
+}
+
+TEST_F(GoalTest, AColouredPotGoalShowsItsPotAndHowManyAreLeft) {
+    Start({"pR pR pG"}, {.goals = {{MissionType::DisColor, 0, BlockType::DisColor_Red}}});
+    EXPECT_EQ(board.GetGoalIconName(0), "DisBlock_Red");
+    board.Death(BlockAt(0, 0), kBlastHit);
+    EXPECT_EQ(screen.goals[0].count, 1);
+    EXPECT_FALSE(board.IsGoalMet(0));
+    board.Death(BlockAt(1, 0), kBlastHit);
+    EXPECT_TRUE(screen.goals[0].ticked);
+    EXPECT_TRUE(board.IsGoalMet(0));
+}
+
+TEST_F(GoalTest, PointsStillRollingInCannotLoseAStageOrAStar) {
+    Start({"R R B R"}, {.goals = {{MissionType::Score, 5000}}, .moves = 1, .scoreTarget = 5000});
+    board.UpdateMission_Score(4970);
+    Play(3, 0, Left);
+    ASSERT_LT(board.miStageScore, 5000);
+    EXPECT_THAT(screen.shown, ElementsAre("stage clear"));
+    EXPECT_EQ(board.GetEarnedStarCount(), 3);
+}
+
+TEST_F(GoalTest, StarsAndTheRollingScore) {
+    for (const auto& [score, stars] : {std::pair{249, 0}, {250, 1}, {599, 1}, {600, 2}, {999, 2}, {1000, 3}}) {
+        Start({"R"});
+        board.miStageScore = score;
+        EXPECT_EQ(board.GetStarCount(), stars) << score;
+    }
+    for (const auto& [gap, gain] : {std::pair{3, 3}, {100, 4}, {101, 8}, {1500, 30}, {1501, 40}}) {
+        Start({"R"});
+        board.UpdateMission_Score(gap);
+        RunSteps(1);
+        EXPECT_EQ(board.miStageScore, gain) << gap;
+    }
+}
+
+class FinaleTest : public BoardTest {
+protected:
+    void PlayFinale(const Rows& rows, int moves) {
+        Start(rows, {.goals = {}, .moves = moves, .fall = kNoFall});
+        RunFor(30);
+        EXPECT_EQ(board.mGameState, GameState::ResultClear);
+        EXPECT_THAT(screen.shown, ElementsAre("stage clear", "result"));
+        EXPECT_EQ(board.miMoveCount, 0);
+        EXPECT_EQ(board.logFlurryMoveCount, moves);
+    }
+};
+
+TEST_F(FinaleTest, EachMoveLeftScoresAndFiresALineIfThereIsABlockForIt) {
+    const Rows apart{"R - -",
+                     "- G -",
+                     "- - B"};
+    for (const auto& [moves, blocksLeft] : {std::pair{0, 3}, {2, 1}, {7, 0}}) {
+        PlayFinale(apart, moves);
+        EXPECT_EQ(board.CountBlocksInUse(), blocksLeft) << moves;
+        EXPECT_EQ(board.miTargetScore, 100 * moves) << moves;
+    }
+}
+
+TEST_F(FinaleTest, EverySpecialGoesOffEvenFromUnderIce) {
+    PlayFinale({"@ - - R*+i3 - - G|+j2 - G"}, 0);
+    EXPECT_TRUE(Shows({"_ - - _ - - _"}));
+}
+
+TEST_F(FinaleTest, RaisesTheClearLevelButNeverLowersIt) {
+    GameCore& core = GameCore::Instance();
+    PlayFinale({"R"}, 0);
+    EXPECT_EQ(core.iClearLevel(), 1);
+    core.SetClearLevel(7);
+    PlayFinale({"R"}, 0);
+    EXPECT_EQ(core.iClearLevel(), 7);
+}
+
+} // namespace
+} // namespace orlivane
