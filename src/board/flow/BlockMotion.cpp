@@ -47,6 +47,7 @@ void BlockMotion::Fall(BlockData& block, CellData& to) {
         // Only now, so that the blocks it has just asked for queue up behind it.
         std::erase(start.mSpawnQueue, &block);
         block.UpdateData();
+        block.View().FadeIn();
     }
     Drop(block, to.LocalPosition());
 }

@@ -14,7 +14,6 @@ namespace {
 using enum TileType;
 using Sound = eSoundType;
 
-constexpr float kBreakScale = 0.1f;
 constexpr float kBagOpenSeconds = 0.3f;
 
 /// What a hit makes of a tile, and the goal that this counts for.
@@ -89,7 +88,7 @@ bool IsWaiting(const CellData& cell) {
 void ShowEffect(const CellData& cell) {
     const Vec2 position = cell.WorldPosition();
     for (const TileType tile : {cell.mFType, cell.mBType})
-        EffectManager::Instance().AddPangEffect(tile, position, kBreakScale);
+        EffectManager::Instance().AddPangEffect(tile, position, kBreakEffectScale);
 }
 
 } // namespace

@@ -22,6 +22,8 @@ constexpr float kColorBombRate = 40;
 constexpr float kMarbleLightingRate = 40;
 constexpr float kLitMarbleRate = 20;
 
+/// The time it takes to fall one cell.
+constexpr float kFadeInSeconds = kBlockSize / Constant::BlockAccel;
 constexpr Vec2 kBounceHeight{0, 3.6f};
 constexpr float kBounceSeconds = 0.03f;
 constexpr float kWiggleReach = 5;
@@ -91,6 +93,10 @@ void BlockView::LightMarble() {
     };
 }
 
+void BlockView::FadeIn() {
+    Play(Appear());
+}
+
 void BlockView::MoveFinishBounce() {
     Play(Bounce());
 }
@@ -106,6 +112,7 @@ void BlockView::StartShakeBlockObj() {
 void BlockView::Rest() {
     if (mMotion)
         mMotion->Stop();
+    SetAlpha(1);
     SetOffset(Vec2{0});
 }
 
@@ -120,6 +127,11 @@ void BlockView::SetOffset(Vec2 offset) {
     mBombSpark->SetLocalPosition(offset);
 }
 
+void BlockView::SetAlpha(float alpha) {
+    mImgBase->SetAlpha(alpha);
+    mImgFrameSprite->SetAlpha(alpha);
+}
+
 Routine BlockView::Glide(Vec2 from, Vec2 to, float seconds, Ease ease) {
     const Clock& clock = mObject->GetWorld().Time();
     for (float t = 0; t < 1;) {
@@ -127,6 +139,15 @@ Routine BlockView::Glide(Vec2 from, Vec2 to, float seconds, Ease ease) {
         t = std::min(t + clock.Delta() / seconds, 1.f);
         SetOffset(Lerp(from, to, Eased(ease, t)));
     }
+}
+
+Routine BlockView::Appear() {
+    const Clock& clock = mObject->GetWorld().Time();
+    for (float alpha = 0; alpha < 1; alpha += clock.Delta() / kFadeInSeconds) {
+        SetAlpha(alpha);
+        co_await NextFrame();
+    }
+    SetAlpha(1);
 }
 
 Routine BlockView::Bounce() {

@@ -25,11 +25,13 @@ public:
     /// Lifts the still sprite over the neighbouring blocks, or lowers it again.
     void SetRaised(bool raised);
 
+    /// For a new block, which sets out a cell away from the board.
+    void FadeIn();
     void MoveFinishBounce();
     /// Nudges it towards that side, again and again.
     void EnableHint(Direction side);
     void StartShakeBlockObj();
-    /// Ends any of those three.
+    /// Ends any of those four.
     void Rest();
 
 private:
@@ -37,7 +39,9 @@ private:
     void LightMarble();
     void Play(Routine motion);
     void SetOffset(Vec2 offset);
+    void SetAlpha(float alpha);
     Routine Glide(Vec2 from, Vec2 to, float seconds, Ease ease);
+    Routine Appear();
     Routine Bounce();
     Routine Wiggle(Vec2 reach);
     Routine Shake();
