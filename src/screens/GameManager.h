@@ -6,6 +6,8 @@
 
 namespace orlivane {
 
+class FieldUI;
+
 /// The one game-state object: the board, the core, and an opener for each popup.
 class GameManager final : public Board, public PopupOpeners, public GameCore {
 public:
@@ -20,8 +22,22 @@ public:
                        Action CancelCallback = {});
     /// What the back key does on the title and in the lobby.
     void AskToQuit();
-    void ShowPausePopup() override {}
+    void ShowPausePopup() override;
+    void ShowNoMovesPopup();
+    void ShowDeadEndPopup();
+    /// For a cleared stage if the game state says so, and otherwise for a failed one.
+    void ShowResultPopup();
     void ShowPushRewardPopup() override {}
+
+    // Until the shops and rewards are built.
+    template <class... Args>
+    void ShowSkillShopPopup(Args...) {}
+    void ShowCoinShopPopup(bool) {}
+    void ShowStarBoxPopup() {}
+    void ShowStoreSuggetionPopup() {}
+
+    /// The in-game screen, while its scene is up.
+    Handle<FieldUI> mFieldUI;
 
 private:
     void OnCreate() override;

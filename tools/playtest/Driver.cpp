@@ -5,6 +5,7 @@
 #include "engine/base/Screen.h"
 #include "engine/input/Collider.h"
 #include "screens/GameManager.h"
+#include "screens/field/FieldUI.h"
 #include "screens/title/TitleUI.h"
 
 #include <algorithm>
@@ -116,8 +117,9 @@ bool Driver::IsAtRest() {
 bool Driver::AwaitsAnswer() {
     if (ProviderScreens::Instance().AwaitsAnswer())
         return true;
-    const bool popupIsOpen = Manager().UIFocusStack().size() > 1;
-    return IsAtRest() && (popupIsOpen || Manager().mSceneType != SceneType::Game || Manager().AwaitsMove());
+    const GameManager& game = Manager();
+    const bool popupIsOpen = game.UIFocusStack().size() > 1;
+    return IsAtRest() && (popupIsOpen || !game.mFieldUI || game.mFieldUI->AwaitsPlayer());
 }
 
 void Driver::Tap(std::string_view name) {
@@ -140,6 +142,28 @@ void Driver::TapAt(Vec2 point) {
     GetWorld().GetInput().PointerDown(point);
     Step();
     GetWorld().GetInput().PointerUp(point);
+    Step();
+}
+
+Vec2 Driver::CentreOf(int cell) {
+    const CellData* found = Manager().GetCellData(cell);
+    if (!found)
+        throw FatalError("there is no cell {}", cell);
+    return screen::FromWorld(found->WorldPosition());
+}
+
+void Driver::TapCell(int cell) {
+    TapAt(CentreOf(cell));
+}
+
+void Driver::Swipe(int cell, Direction direction) {
+    Input& input = GetWorld().GetInput();
+    const Vec2 from = CentreOf(cell);
+    const Vec2 to = from + OnScreen(direction) * float{Constant::CELL_WIDTH};
+    input.PointerDown(from);
+    Step();
+    input.PointerMove(to);
+    input.PointerUp(to);
     Step();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "board/model/Direction.h"
 #include "engine/window/Offscreen.h"
 #include "platform/device/ScriptedDevice.h"
 
@@ -44,6 +45,10 @@ public:
     void Tap(std::string_view name);
     /// In screen space. It returns as the finger lifts.
     void TapAt(Vec2 point);
+    /// Touches a cell of the map in play.
+    void TapCell(int cell);
+    /// Drags from a cell of the map in play to its neighbour, and returns as the finger lifts.
+    void Swipe(int cell, Direction direction);
     void Back();
     void SetInBackground(bool inBackground);
 
@@ -60,6 +65,7 @@ public:
 private:
     Game& Run();
     void Boot();
+    Vec2 CentreOf(int cell);
     bool IsAtRest();
     bool AwaitsAnswer();
 

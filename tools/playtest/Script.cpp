@@ -30,6 +30,14 @@ struct Call {
             throw FatalError("\"{}\" is not a number from 0 to {}", words[word], kLargestNumber);
         return *number;
     }
+
+    Direction Side(std::size_t word) const {
+        constexpr std::string_view kNames[] = {"left", "right", "up", "down"};
+        const auto name = std::ranges::find(kNames, words[word]);
+        if (name == std::end(kNames))
+            throw FatalError("\"{}\" is not left, right, up or down", words[word]);
+        return kSides[name - kNames];
+    }
 };
 
 struct Command {
@@ -48,6 +56,9 @@ constexpr Command kCommands[]{
     {"wait SECONDS", [](const Call& call) { call.driver.Wait(call.Number<float>(1)); }},
     {"step", [](const Call& call) { call.driver.Step(); }},
     {"tap NAME", [](const Call& call) { call.driver.Tap(call.words[1]); }},
+    {"tap-cell CELL", [](const Call& call) { call.driver.TapCell(call.Number<int>(1)); }},
+    {"swipe CELL left|right|up|down",
+     [](const Call& call) { call.driver.Swipe(call.Number<int>(1), call.Side(2)); }},
     {"back", [](const Call& call) { call.driver.Back(); }},
     {"background", [](const Call& call) { call.driver.SetInBackground(true); }},
     {"foreground", [](const Call& call) { call.driver.SetInBackground(false); }},

@@ -10,11 +10,13 @@ class BoardShake : public Concern {
 public:
     using Concern::Concern;
 
+    /// Puts the board back where it stood.
+    void StopShake();
+
 protected:
     /// `amount` is in world units. Does nothing while a shake runs.
     void StartShake(float duration, float amount);
     void CheckShake();
-    void StopShake();
 
 private:
     bool IsShake = false;

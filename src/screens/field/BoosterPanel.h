@@ -1,0 +1,21 @@
+#pragma once
+
+namespace orlivane {
+
+class Object;
+
+/// The panel that explains the selected booster, and the shade that lies over all but the board meanwhile.
+/// It takes the place of the advert banner.
+class BoosterPanel {
+public:
+    BoosterPanel(Object& panel, Object& shade) : SkillPopup(panel), mShade(shade) {}
+
+    void ShowSkillPopup(int index) const;
+    void HideSkillPopup() const;
+
+private:
+    Object& SkillPopup;
+    Object& mShade;
+};
+
+} // namespace orlivane
