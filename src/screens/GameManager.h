@@ -3,10 +3,12 @@
 #include "board/Board.h"
 #include "core/GameCore.h"
 #include "engine/scene/Object.h"
+#include "screens/BtnSkill.h"
 
 namespace orlivane {
 
 class FieldUI;
+class LobbyUI;
 
 /// The one game-state object: the board, the core, and an opener for each popup.
 class GameManager final : public Board, public PopupOpeners, public GameCore {
@@ -27,14 +29,20 @@ public:
     void ShowDeadEndPopup();
     /// For a cleared stage if the game state says so, and otherwise for a failed one.
     void ShowResultPopup();
-    void ShowPushRewardPopup() override {}
+    void ShowPushRewardPopup() override;
+    void ShowAttendPopup();
+    void ShowStarBoxPopup();
+    void ShowOptionPopup();
+    /// Takes two message ids, the booster, its price, and how many that buys.
+    void ShowSkillShopPopup(const std::string& sName, const std::string& sExplanation, BtnSkill eBtnSkill,
+                            int iCount, int iNum);
+    /// With `isOpenForMovecount`, the out-of-moves popup comes back when it closes.
+    void ShowCoinShopPopup(bool isOpenForMovecount);
+    /// The review prompt.
+    void ShowStoreSuggetionPopup();
 
-    // Until the shops and rewards are built.
-    template <class... Args>
-    void ShowSkillShopPopup(Args...) {}
-    void ShowCoinShopPopup(bool) {}
-    void ShowStarBoxPopup() {}
-    void ShowStoreSuggetionPopup() {}
+    /// Null outside the lobby.
+    LobbyUI* Lobby() const;
 
     /// The in-game screen, while its scene is up.
     Handle<FieldUI> mFieldUI;

@@ -72,6 +72,10 @@ void Progress::SetItemNum(int iType, int iNum) {
     mStore.SetInt(ItemKey(iType), iNum);
 }
 
+void Progress::AddItem(int iType, int change) {
+    SetItemNum(iType, SaturatingAdd(GetItemNum(iType), change));
+}
+
 int Progress::StageStars(int stage) const {
     return mStore.GetInt(StarsKey(stage));
 }

@@ -29,6 +29,8 @@ public:
     /// The stock of a booster: 0 the pick axe, 1 the carpet, 2 the rainbow.
     int GetItemNum(int iType) const { return iItemNum.at(iType); }
     void SetItemNum(int iType, int iNum);
+    /// As AddCoin.
+    void AddItem(int iType, int change);
 
     /// A stage's best stars; 0 if it has none.
     int StageStars(int stage) const;

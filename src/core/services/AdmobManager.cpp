@@ -155,6 +155,16 @@ void AdmobManager::ShowRewardAD(RewardCloseCallBack cb_) {
     Ads().ShowRewarded();
 }
 
+bool AdmobManager::OfferRewardAD(bool paysCoins, RewardCloseCallBack cb_) {
+    if (!IsLoadedRewardAD()) {
+        LoadRewardAD();
+        return false;
+    }
+    isGoldRewardAD = paysCoins;
+    ShowRewardAD(std::move(cb_));
+    return true;
+}
+
 void AdmobManager::OnRewardEarned() {
     isRewarded = true;
     if (!IsShowRewardInStage)

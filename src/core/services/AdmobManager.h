@@ -38,6 +38,8 @@ public:
     void LoadRewardAD() const;
     /// The continuation runs in a later step, and only if the player earns the reward.
     void ShowRewardAD(RewardCloseCallBack cb_ = {});
+    /// What a button for a rewarded video does: shows one, or else asks for one and gives false.
+    bool OfferRewardAD(bool paysCoins, RewardCloseCallBack cb_ = {});
     /// For the game manager's step: pays an earned reward, if there is one, and runs its continuation.
     void PayReward();
 

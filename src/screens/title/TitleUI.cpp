@@ -8,6 +8,7 @@
 #include "core/text/LM.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Widget.h"
+#include "platform/Numbers.h"
 #include "platform/Platform.h"
 #include "platform/Warn.h"
 #include "platform/push/Push.h"
@@ -21,10 +22,11 @@ constexpr const char* kShine = "TitleLogo/Logo_Shine";
 constexpr float kShineInterval = 1.5f;
 constexpr float kShineSeconds = 0.2f;
 
-/// A later reward replaces one that is still pending.
+/// A later reward replaces one that is still pending. Anything but a number of coins to gain is no reward.
 void OnMessageReceived(const PushMessage& message) {
     Warn("Received a new message from: {}", message.from);
-    if (const auto gold = message.data.find("gold"); gold != message.data.end())
+    const auto gold = message.data.find("gold");
+    if (gold != message.data.end() && ParseNumber<int>(gold->second).value_or(0) > 0)
         GameManager::Instance().PushRewardDic = {*gold};
 }
 
