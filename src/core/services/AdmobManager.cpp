@@ -161,6 +161,7 @@ bool AdmobManager::OfferRewardAD(bool paysCoins, RewardCloseCallBack cb_) {
         return false;
     }
     isGoldRewardAD = paysCoins;
+    IsShowRewardInStage = false; // an advert that was closed early leaves it set
     ShowRewardAD(std::move(cb_));
     return true;
 }

@@ -6,15 +6,11 @@
 namespace orlivane {
 
 void OfferRewardAdvert(Object& owner, Action reward) {
-    AdmobManager& adverts = AdmobManager::Instance();
-    if (!adverts.IsLoadedRewardAD())
-        return adverts.LoadRewardAD();
-    // Both may be left over from a coin advert that was closed early.
-    adverts.isGoldRewardAD = adverts.IsShowRewardInStage = false;
-    adverts.ShowRewardAD([alive = Handle<Object>(owner), reward = std::move(reward)] {
-        if (alive)
-            reward();
-    });
+    AdmobManager::Instance().OfferRewardAD(/*paysCoins=*/false,
+                                           [alive = Handle<Object>(owner), reward = std::move(reward)] {
+                                               if (alive)
+                                                   reward();
+                                           });
 }
 
 } // namespace orlivane

@@ -22,7 +22,7 @@ void NoMovesPopupUI::Show() {
     PlaySound(eSoundType::Stage_RemainMoveCount5);
     SetText("Moves/Count", fmt::format("+{}", kExtraMoves));
     SetText("Button/BtnPlayOn/Price", std::to_string(Constant::PRICE_BUY_MOVECOUNT));
-    SetText("Purse/Count", std::to_string(GameManager::Instance().iCoin()));
+    SetText("Purse/Label", std::to_string(GameManager::Instance().iCoin()));
 }
 
 void NoMovesPopupUI::OnStart() {

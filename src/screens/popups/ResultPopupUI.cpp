@@ -5,12 +5,12 @@
 #include "core/services/FacebookManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/LM.h"
-#include "engine/motion/Tweener.h"
 #include "engine/ui/Sprite.h"
-#include "platform/Platform.h"
 #include "screens/GameManager.h"
 #include "screens/field/GoalIcons.h"
 #include "screens/field/StageEvents.h"
+#include "screens/popups/StoreSuggestionPopup.h"
+#include "screens/widgets/StarBoxButton.h"
 
 #include <fmt/core.h>
 
@@ -55,7 +55,7 @@ void LogFail() {
 }
 
 bool IsReviewDue() {
-    return Game().miStageNo == kReviewStage && Game().Services().Checked().GetInt("StoreRiviewCheck", 0) == 0;
+    return Game().miStageNo == kReviewStage && !StoreSuggestionPopup::WasShown();
 }
 
 /// The advert manager pays the coins.
@@ -126,12 +126,7 @@ void ResultPopupUI::ShowFail() const {
 }
 
 void ResultPopupUI::SetStarBoxCountLabel() const {
-    const GameManager& game = Game();
-    SetText("Bottom/BtnStarCount/Label",
-            fmt::format("{}/{}", game.StarBoxCount(), game.GetStarBoxGoalCount()));
-    Tweener& StarBoxBtn = Owner().Get<Tweener>("Bottom/BtnStarCount/Chest");
-    StarBoxBtn.ResetToBeginning();
-    StarBoxBtn.SetEnabled(game.IsStarBoxCountPossible());
+    Owner().Get<StarBoxButton>("Bottom/BtnStarCount").Refresh();
 }
 
 void ResultPopupUI::OnStart() {
