@@ -122,6 +122,10 @@ bool Driver::AwaitsAnswer() {
     return IsAtRest() && (popupIsOpen || !game.mFieldUI || game.mFieldUI->AwaitsPlayer());
 }
 
+bool Driver::IsCovered() {
+    return Manager().UIFocusStack().size() > 1 || ProviderScreens::Instance().AwaitsAnswer();
+}
+
 void Driver::Tap(std::string_view name) {
     std::vector<const Collider*> controls;
     FindControls(GetWorld().Root(), name, controls);

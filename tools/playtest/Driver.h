@@ -40,6 +40,10 @@ public:
     void RunUntil(std::string_view what, const std::function<bool()>& done);
     /// Runs until the game waits for the player.
     void Settle();
+    /// The game waits for the player in this step, though a popup may still be opening.
+    bool AwaitsAnswer();
+    /// A popup, an advert or a screen of the game services lies over the scene.
+    bool IsCovered();
 
     /// Touches the visible control of that name, or at the end of that path.
     void Tap(std::string_view name);
@@ -67,7 +71,6 @@ private:
     void Boot();
     Vec2 CentreOf(int cell);
     bool IsAtRest();
-    bool AwaitsAnswer();
 
     Resources& mResources;
     Tables& mTables;

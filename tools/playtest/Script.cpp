@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 #include "playtest/Driver.h"
 #include "playtest/State.h"
+#include "playtest/bot/Bot.h"
 
 #include <algorithm>
 #include <iterator>
@@ -49,6 +50,12 @@ struct Command {
     std::size_t Words() const { return std::ranges::count(usage, ' ') + 1; }
 };
 
+void Autoplay(Driver& driver) {
+    if (Bot(driver).Play().ending == Ending::Stuck)
+        throw FatalError("the stage is stuck");
+    driver.Settle();
+}
+
 constexpr Command kCommands[]{
     {"start", [](const Call& call) { call.driver.Start(); }},
     {"start STAGE", [](const Call& call) { call.driver.Start(call.Number<int>(1)); }},
@@ -62,6 +69,7 @@ constexpr Command kCommands[]{
     {"back", [](const Call& call) { call.driver.Back(); }},
     {"background", [](const Call& call) { call.driver.SetInBackground(true); }},
     {"foreground", [](const Call& call) { call.driver.SetInBackground(false); }},
+    {"autoplay", [](const Call& call) { Autoplay(call.driver); }},
     {"shot FILE", [](const Call& call) { WriteFile(call.words[1], call.driver.Screenshot().EncodePng()); }},
     {"state", [](const Call& call) { call.results << StateOf(call.driver) << std::endl; }},
 };

@@ -4,11 +4,13 @@
 #include "platform/device/SystemDevice.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "playtest/runs/StagesCommand.h"
 
 #include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 using namespace orlivane;
 
@@ -43,6 +45,15 @@ void PlayScript(const CommonOptions& options, const std::string& fileName) {
     RunScript(driver, file.is_open() ? file : std::cin, std::cout);
 }
 
+void PlayStageRange(const CommonOptions& options, StagesOptions stages, const std::vector<int>& range) {
+    stages.first = range.front();
+    stages.last = range.back();
+    stages.seed = options.driver.seed;
+    Resources resources;
+    Tables tables(resources, options.tables);
+    PlayStages(resources, tables, stages, std::cout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +65,16 @@ int main(int argc, char** argv) {
     CLI::App& scriptCommand = options.AddSubcommand(app, "script", "Runs a script of one command a line");
     scriptCommand.add_option("FILE", script, "The script, or - for standard input")->required();
     scriptCommand.callback([&] { PlayScript(options, script); });
+
+    StagesOptions stages{.jobs = static_cast<int>(std::thread::hardware_concurrency())};
+    std::vector<int> range;
+    CLI::App& stagesCommand = options.AddSubcommand(app, "stages", "Has the bot play a range of stages");
+    stagesCommand.add_option("FIRST-LAST", range, "Or one stage")->required()->delimiter('-')->expected(1, 2);
+    stagesCommand.add_option("--runs", stages.runs, "Of each stage; by default 1")
+        ->check(CLI::PositiveNumber);
+    stagesCommand.add_option("--jobs", stages.jobs, "Runs at a time; by default one for each core")
+        ->check(CLI::PositiveNumber);
+    stagesCommand.callback([&] { PlayStageRange(options, stages, range); });
 
     try {
         app.parse(argc, argv);

@@ -39,11 +39,13 @@ void GoalFlights::CheckMissionBlockEffect(MissionType type, Vec2 position, Block
 /// Apart from the picture, so that a flight still counts when its icon is taken for another.
 Routine GoalFlights::Arrive(int slot) {
     const int map = mBoard->miCurFieldMapsIndex;
+    ++mFlights;
     co_await Seconds(GoalFlyer::kFlightSeconds);
     PlaySound(eSoundType::Stage_ProgressMission);
     mBoard->UpdateMission_Score(kArrivalPoints);
 
     co_await Seconds(GoalFlyer::kPulseSeconds);
+    --mFlights;
     // The list that a new map brings has counted this icon already.
     if (map == mBoard->miCurFieldMapsIndex)
         mBoard->Screen().UpdateMissionText(slot, -1);

@@ -17,9 +17,13 @@ public:
     /// Starts a flight from a world position, if the stage has a goal for the thing.
     void CheckMissionBlockEffect(MissionType type, Vec2 position, BlockType blockType = BlockType::None,
                                  TileType paintType = TileType::None);
+    /// The goal list is still behind the board.
+    bool IsIconInFlight() const { return mFlights > 0; }
 
 private:
     Routine Arrive(int slot);
+
+    int mFlights = 0;
 };
 
 } // namespace orlivane

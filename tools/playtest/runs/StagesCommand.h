@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace orlivane {
+
+class Resources;
+class Tables;
+
+struct StagesOptions {
+    int first = 1;
+    int last = 1;
+    int runs = 1;
+    int jobs = 1;
+    std::uint64_t seed = 1;
+};
+
+/// Has the bot play a range of stages, and prints a line of JSON for each run. If any was stuck or crashed,
+/// it ends with a FatalError that names the first.
+void PlayStages(Resources& resources, Tables& tables, const StagesOptions& options, std::ostream& results);
+
+} // namespace orlivane
