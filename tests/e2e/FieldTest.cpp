@@ -204,7 +204,7 @@ TEST_F(Booster, ThePickAxeKeepsTheBoardStillUntilItLandsEvenIfItsPanelIsClosed) 
 
 TEST_F(Booster, ARetryCallsOffABlowThatIsOnItsWay) {
     Begin("goal bSlate");
-    Play("tap BtnItem1; tap-cell 20; background; foreground; settle; tap BtnRetry");
+    Play("tap BtnItem1; tap-cell 20; wait 0.8; background; foreground; settle; tap BtnRetry");
     SettlePastAdvert();
     EXPECT_EQ(Manager().GetItemNum(0), 1);
     EXPECT_FALSE(Field("BoosterPanel/boost_finger").IsActive());

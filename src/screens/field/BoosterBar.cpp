@@ -58,6 +58,7 @@ void OpenShop(BtnSkill booster) {
 
 BoosterBar::BoosterBar(Object& screen)
     : mPanel(screen.Child("SkillPopup"), screen.Child("Fade")),
+      mBar(screen.Child("Bottom/Bar")),
       BoostFingerObj(screen.Child("BoosterPanel/boost_finger")) {
     for (int number = 0; Object * &button : mSkillBtnObj)
         button = &screen.Child(fmt::format("Bottom/BtnItem{}", ++number));
@@ -67,6 +68,7 @@ void BoosterBar::Reset(bool available) {
     if (mSelected)
         DisableButton();
     BoostFingerObj.SetActive(false);
+    mBar.SetActive(available);
     for (Object* button : mSkillBtnObj)
         button->SetActive(available);
 }
@@ -146,7 +148,8 @@ Routine BoosterBar::SwingPickAxe(const CellData& cell) {
 
     BoostFingerObj.SetActive(false);
     mBlow = nullptr;
-    Board::Instance().Skill_Pang(cell.miIdx, BoosterIndex(BtnSkill::Item1));
+    if (!GameManager::Instance().IsSceneLoading()) // a stage that is being left is not worth an item
+        Board::Instance().Skill_Pang(cell.miIdx, BoosterIndex(BtnSkill::Item1));
 }
 
 } // namespace orlivane

@@ -38,6 +38,7 @@ private:
 
     BoosterPanel mPanel;
     std::array<Object*, Progress::kItemTypes> mSkillBtnObj{};
+    Object& mBar;
     Object& BoostFingerObj;
     std::optional<BtnSkill> mSelected;
     Handle<RunningRoutine> mBlow;

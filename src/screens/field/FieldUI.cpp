@@ -252,6 +252,8 @@ void FieldUI::OnPress(Object& oObject, bool /*state*/) {
 }
 
 void FieldUI::OnClick(Object& oObject) {
+    if (Game().IsSceneLoading())
+        return;
     const std::string& name = oObject.Name();
     if (name == "SkillPopupCloseBtn" || name == "Fade")
         return DisableButton();
