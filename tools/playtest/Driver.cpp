@@ -23,6 +23,12 @@ int StepsIn(float seconds) {
     return static_cast<int>(std::lround(seconds / kStepSeconds));
 }
 
+/// Some popups take longer than that to slide to their place.
+bool IsSliding(Object& popup) {
+    return popup.LocalPosition() != Vec2{0} && tween::IsRunning(popup) &&
+           !ProviderScreens::Instance().AwaitsAnswer();
+}
+
 void FindControls(const Object& object, std::string_view name, std::vector<const Collider*>& found) {
     if (!object.IsActive())
         return;
@@ -97,9 +103,9 @@ void Driver::Settle() {
     const Object* asker = nullptr;
     int stepsAsking = 0;
     RunUntil("the game to settle", [&] {
-        const Object* top = Manager().PeekUIFocus();
+        Object* top = Manager().PeekUIFocus();
         stepsAsking = std::exchange(asker, top) == top && AwaitsAnswer() ? stepsAsking + 1 : 0;
-        return stepsAsking > StepsIn(kOpeningSeconds);
+        return stepsAsking > StepsIn(kOpeningSeconds) && !IsSliding(*top);
     });
 }
 
