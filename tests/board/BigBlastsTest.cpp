@@ -85,16 +85,6 @@ TEST_F(BigBlasts, LinesAndBombsCombineAroundTheDraggedBlock) {
                                    "...xxx...",
                                    "...xxx...",
                                    "...xxx..."}},
-        // From a corner the last sweep outlasts the combination, and still holds the board.
-        {"B|", "P*", 7, 0, 1.79f, {"xxxxxxxxx",
-                                   "xxxxxxxxx",
-                                   ".......xx",
-                                   ".......xx",
-                                   ".......xx",
-                                   ".......xx",
-                                   ".......xx",
-                                   ".......xx",
-                                   ".......xx"}},
         {"B*", "P*", 5, 3, 0.92f, {"......x..",
                                    ".....xxx.",
                                    "....xxxxx",
@@ -115,6 +105,15 @@ TEST_F(BigBlasts, LinesAndBombsCombineAroundTheDraggedBlock) {
         Settle();
         EXPECT_EQ(board.miMoveCount, 19);
     }
+}
+
+TEST_F(BigBlasts, ASweepThatOutlastsItsCombinationLetsGoOfTheBoardButNotOfTheTurn) {
+    Start({"B| P*", "- -", "- -", "- -", "- -", "- -", "- -", "- -", "G -"}, {.fall = kNoFall});
+    Combine(0, 0);
+    EXPECT_NEAR(RunBlasts(), 1.7f, kTolerance);
+    EXPECT_EQ(Describe(0, 8), "G");
+    Settle();
+    EXPECT_EQ(board.CountBlocksInUse(), 0);
 }
 
 TEST_F(BigBlasts, SwappedSpecialsCountAsWhatTheyWere) {
@@ -162,8 +161,7 @@ TEST_F(BigBlasts, ConvertedTargetsGoOffOneByOneAndSpareThoseStillWaiting) {
 }
 
 TEST_F(BigBlasts, TwoColourBombsClearTheBoardRingByRing) {
-    StartFull({{{7, 8}, "@"}, {{8, 8}, "@"}, {{0, 4}, "@"}, {{1, 4}, "A1"}, {{2, 4}, "k0"}, {{3, 4}, "wb"},
-               {{4, 4}, "B+i2"}, {{5, 4}, "co"}, {{6, 4}, "p2"}});
+    StartFull({{{7, 8}, "@"}, {{8, 8}, "@"}, {{0, 4}, "@"}, {{1, 4}, "A1"}, {{2, 4}, "k0"}, {{3, 4}, "wb"}, {{4, 4}, "B+i2"}, {{5, 4}, "co"}, {{6, 4}, "p2"}});
     Combine(7, 8);
     RunFor(2.15f);
     EXPECT_EQ(Count("_"), 0);
@@ -179,7 +177,11 @@ TEST_F(BigBlasts, ACombinationThatTouchesAJewelTileSpreadsThemOverAllItHits) {
         std::string dragged, partner;
         int tiles;
     } cases[]{
-        {"B|", "B-+jt", 17}, {"B|", "B*+jt", 45}, {"B*", "B*+jt", 25}, {"@", "@+jt", 81}, {"@+jt", "B", 2},
+        {"B|", "B-+jt", 17},
+        {"B|", "B*+jt", 45},
+        {"B*", "B*+jt", 25},
+        {"@", "@+jt", 81},
+        {"@+jt", "B", 2},
         {"@", "B+jt", 1},
     };
     for (const auto& [dragged, partner, tiles] : cases) {
@@ -192,8 +194,12 @@ TEST_F(BigBlasts, ACombinationThatTouchesAJewelTileSpreadsThemOverAllItHits) {
 
 TEST_F(BigBlasts, ThePickAxeHitsOneThingAndUsesStockInPlaceOfAMove) {
     const std::pair<std::string, std::string> cases[]{
-        {"f1 R G", "_ _ G"}, {"f1 R+j1 G", "f1 R G"}, {"f1 k0 G", "f1 _ G"},
-        {"f1 _ G", "f1 _ G"}, {"f1 R- G", "_ _ _"},   {"f1 @ - G", "f1 _ - _"},
+        {"f1 R G", "_ _ G"},
+        {"f1 R+j1 G", "f1 R G"},
+        {"f1 k0 G", "f1 _ G"},
+        {"f1 _ G", "f1 _ G"},
+        {"f1 R- G", "_ _ _"},
+        {"f1 @ - G", "f1 _ - _"},
     };
     for (const auto& [before, after] : cases) {
         GameCore::Instance().SetItemNum(0, 3);

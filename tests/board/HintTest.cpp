@@ -38,7 +38,9 @@ TEST_F(HintTest, FindsTheBestKindOfMove) {
         {"nor is an empty cell", {"R R _ R"}, ""},
         {"a colour bomb and a colour", {"p1 @ G"}, "1,0>2,0"},
         {"but not a compass, which it cannot take", {"@ co"}, ""},
-        {"two specials, whatever else is beside them", {"G R|", "Y B*"}, "1,0>1,1"},
+        {"two specials side by side", {"G R| B* Y"}, "2,0>1,0"},
+        {"one above the other", {"R| G", "B* Y"}, "0,0>0,1"},
+        {"unless each sees a plain block first", {"G R|", "Y B*"}, ""},
     };
     for (const auto& [what, rows, expected] : cases) {
         Start(rows);
@@ -115,6 +117,26 @@ TEST_F(HintTest, DeadEnds) {
         EXPECT_EQ(screen.shown, expected) << what;
         EXPECT_EQ(board.mGameState, GameState::ResultFail) << what;
     }
+}
+
+TEST_F(HintTest, TheRoomToPlayIsThatOfTheMapInPlay) {
+    const Rows roomy{"R G R B Y O R G"};
+    const Rows cramped{"R G R B - G R B G"};
+    const std::tuple<Rows, Rows, const char*> cases[] = {{roomy, cramped, "dead end"}, {cramped, roomy, "shuffle"}};
+    for (const auto& [first, second, verdict] : cases) {
+        Start(first, {.goals = {}, .fall = kNoFall, .laterMaps = {second}});
+        RunFor(1.6f);
+        EXPECT_THAT(screen.shown, ElementsAre("map move", verdict));
+    }
+}
+
+TEST_F(HintTest, AShuffleWaitsForTheFewMovesBannerToLeave) {
+    Start({"R G R B Y O R G"}, {.moves = 5, .fall = kNoFall});
+    RunFor(1.4f);
+    EXPECT_THAT(screen.shown, ElementsAre("few moves"));
+    RunFor(0.8f);
+    EXPECT_THAT(screen.shown, ElementsAre("few moves", "shuffle"));
+    EXPECT_EQ(board.miMoveCount, 5);
 }
 
 TEST_F(HintTest, TwinklesAfterFifteenIdleSeconds) {

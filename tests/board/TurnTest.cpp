@@ -108,6 +108,17 @@ TEST_F(TurnTest, ARetryAtAnyMomentLeavesNothingOfTheOldStage) {
     }
 }
 
+TEST_F(TurnTest, WhatTheLastMoveOfAMapLeftDueHappensOnTheNext) {
+    Start({"R+s1 R B R"}, {.goals = {{MissionType::bSlate}}, .moves = 6, .laterMaps = {{"G+vi Y - B+s1 B O B"}}});
+    ASSERT_TRUE(Swipe(3, 0, Left));
+    RunFor(1);
+    ASSERT_EQ(board.mGameState, GameState::MapMove);
+    EXPECT_THAT(screen.shown, ElementsAre("map move", "few moves"));
+    RunFor(5);
+    EXPECT_TRUE(Shows({"G+vi Y+vi - B+s1 B O B"}));
+    EXPECT_EQ(board.miMoveCount, 5);
+}
+
 TEST_F(TurnTest, ALaterMapIsPlayedWithItsOwnBlocks) {
     const Rows second{"G G Y G+s1",
                       "B O B+s1 B"};

@@ -16,8 +16,8 @@ constexpr float kSweepSecondsPerCell = 0.065f;
 constexpr float kBombFuseSeconds = 0.25f;
 
 bool IsSparedByBomb(const BlockData& block) {
-    return block.bColorBombTarget || block.IsColorBomb() || block.mType == BlockType::Bomb01 || block.isTombBlock ||
-           IsArtifact(block.mType);
+    return block.bColorBombTarget || block.IsColorBomb() || block.mType == BlockType::Bomb01 ||
+           block.isTombBlock || IsArtifact(block.mType);
 }
 
 } // namespace
@@ -35,7 +35,8 @@ void Blasts::ShowLineBlast(const BlockData& block, SBlockType line, bool sounds)
     const bool across = line == SBlockType::HLine;
     const auto launch = [&](Direction dir, bool first) {
         if (PangBlock* picture = mBoard->GetPangBlockDataRingBuffer())
-            picture->Run({block.mType, line, block.WorldPosition(), dir, kLineFuseSeconds, first, sounds && !first});
+            picture->Run(
+                {block.mType, line, block.WorldPosition(), dir, kLineFuseSeconds, first, sounds && !first});
     };
     launch(across ? Direction::Left : Direction::Up, true);
     launch(across ? Direction::Right : Direction::Down, false);
@@ -48,9 +49,11 @@ void Blasts::FindLineBombDeathBlock(SBlockType line, int index, bool jewel, floa
 
 Routine Blasts::Sweep(SBlockType line, const CellData& from, bool jewel, float delay) {
     const GridStep way = StepOf(line == SBlockType::HLine ? Direction::Right : Direction::Down);
-    const auto indexAt = [&](int distance) { return GetIdx(from.miX + way.dx * distance, from.miY + way.dy * distance); };
+    const auto indexAt = [&](int distance) {
+        return GetIdx(from.miX + way.dx * distance, from.miY + way.dy * distance);
+    };
 
-    ++mBoard->iSpecialPang;
+    ++mSweeps;
     co_await Seconds(delay);
     CheckLineBombCellBlockDeath(from.miIdx, jewel);
     for (int distance = 1; indexAt(-distance) != kOffBoard || indexAt(distance) != kOffBoard; ++distance) {
@@ -58,7 +61,7 @@ Routine Blasts::Sweep(SBlockType line, const CellData& from, bool jewel, float d
         CheckLineBombCellBlockDeath(indexAt(-distance), jewel);
         CheckLineBombCellBlockDeath(indexAt(distance), jewel);
     }
-    --mBoard->iSpecialPang;
+    --mSweeps;
 }
 
 /// The back tile under a block is hit twice: here, and by the block's death.

@@ -35,9 +35,11 @@ public:
     /// Sends the two pictures of a line blast off from a block, once the fuse has burnt.
     void ShowLineBlast(const BlockData& block, SBlockType line, bool sounds);
 
-    /// After `delay`, sweeps the column (VLine) or the row (HLine) outwards from a cell, and holds the board
-    /// until its last hit. An index off the grid does nothing.
+    /// After `delay`, sweeps the column (VLine) or the row (HLine) outwards from a cell. An index off the
+    /// grid does nothing.
     void FindLineBombDeathBlock(SBlockType line, int index, bool jewel, float delay);
+    /// A long sweep can outlast its blast's hold. Blocks may fall meanwhile, but the turn must not end.
+    bool IsSweeping() const { return mSweeps > 0; }
     /// One hit of a line.
     void CheckLineBombCellBlockDeath(int index, bool jewel, SkillType skill = SkillType::None);
     /// One hit of a bomb of that colour. A position off the grid does nothing.
@@ -49,6 +51,8 @@ private:
     Routine Sweep(SBlockType line, const CellData& from, bool jewel, float delay);
     Routine Explode(BlockData& bomb, bool jewel);
     bool IsSparedByLine(const BlockData& block) const;
+
+    int mSweeps = 0;
 };
 
 } // namespace orlivane

@@ -18,10 +18,14 @@ bool Settling::CheckBlockStateWait() const {
 
 /// An empty cell counts only if a block really can get there, or the board would wait for it for ever.
 bool Settling::CheckBlockSideWait() const {
-    const auto isBusy = [](const BlockData* block) { return block->mState != BlockState::CheckMove || block->mbWaitChange; };
+    const auto isBusy = [](const BlockData* block) {
+        return block->mState != BlockState::CheckMove || block->mbWaitChange;
+    };
     const auto canMove = [this](const BlockData* block) { return mBoard->CanMove(*block); };
-    return mBoard->IsBlastRunning() || std::ranges::any_of(mBoard->Blocks(), isBusy) ||
-           std::ranges::any_of(mBoard->Cells(), &CellData::bDeathWait) || std::ranges::any_of(mBoard->Blocks(), canMove);
+    return mBoard->IsBlastRunning() || mBoard->IsSweeping() ||
+           std::ranges::any_of(mBoard->Blocks(), isBusy) ||
+           std::ranges::any_of(mBoard->Cells(), &CellData::bDeathWait) ||
+           std::ranges::any_of(mBoard->Blocks(), canMove);
 }
 
 void Settling::StepBlocksAndCells() {
@@ -49,7 +53,8 @@ void Settling::StepRestingBlock(BlockData& block) {
     CellData* cell = block.Cell();
     if (cell && cell->bDeathWait)
         return;
-    const bool delivered = IsArtifact(block.mType) && cell && cell->mbArtifactEnd && !cell->IsExistFrontTile();
+    const bool delivered =
+        IsArtifact(block.mType) && cell && cell->mbArtifactEnd && !cell->IsExistFrontTile();
     if (delivered && mBoard->miDragMove == 0) {
         cell->View().FlashGoalSpot();
         mBoard->Death(block, kMatchHit);

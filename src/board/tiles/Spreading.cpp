@@ -7,13 +7,16 @@
 namespace orlivane {
 
 void Spreading::SpreadCovers() {
-    if (std::exchange(mbInfectionCheck, true))
+    if (mbInfectionCheck)
         return;
-    Infect(TileType::Multi01, MissionType::Multi01);
-    Infect(TileType::Web, MissionType::Web);
+    InfectionMulti01();
+    InfectionMulti02();
 }
 
 void Spreading::Infect(TileType cover, MissionType goal) {
+    if (mBoard->GetRemainCount(goal) == 0)
+        return;
+    mbInfectionCheck = true;
     CellData* cell = FindVictim(cover);
     if (!cell)
         return;

@@ -17,7 +17,8 @@ public:
     /// For each step of waiting for a move: spreads each kind of cover by one cell, if that is due.
     void SpreadCovers();
 
-    /// No spreading is due. A swap clears it, and a swap back sets it again.
+    /// No spreading is due. A swap clears it, and a swap back sets it again. On a map without covers it stays
+    /// clear, so those of the next map spread as play reaches them.
     bool mbInfectionCheck = true;
     /// A cover that has just spread is pulsing, and no drag may start.
     bool mIsProgressMissionIndicate = false;
@@ -26,6 +27,8 @@ private:
     /// What a cover spreads onto, in the order it prefers them.
     enum class SearchBlockType { Normal, LineBomb, ColorBomb };
 
+    void InfectionMulti01() { Infect(TileType::Multi01, MissionType::Multi01); }
+    void InfectionMulti02() { Infect(TileType::Web, MissionType::Web); }
     void Infect(TileType cover, MissionType goal);
     CellData* FindVictim(TileType cover) const;
     CellData* SearchNearBlock(const CellData& cell, SearchBlockType type) const;

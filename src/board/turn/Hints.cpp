@@ -64,7 +64,8 @@ Direction Hints::CheckHintBlockMoveDir(const CellData& from, const CellData& to)
 
 Hints::Hint Hints::FindHint() const {
     std::vector<BlockData*> movers = mBoard->Blocks();
-    std::erase_if(movers, [](const BlockData* block) { return !IsGem(block->mType) || !CanBeDragged(*block); });
+    std::erase_if(movers,
+                  [](const BlockData* block) { return !IsGem(block->mType) || !CanBeDragged(*block); });
 
     for (const HintTier& tier : HintTiers())
         for (BlockData* mover : movers)
@@ -81,7 +82,8 @@ Hints::Hint Hints::FindHint() const {
 Hints::Hint Hints::FitPattern(BlockData& mover, const HintPattern& pattern, bool sparesColorBomb) const {
     const auto joins = [&](GridStep step) {
         const CellData* cell = mBoard->GetNeighbor(*mover.Cell(), step);
-        return cell && cell->Block() && cell->Block()->mType == mover.mType && (!cell->HasFrontTile() || IsPrison(cell->mFType));
+        return cell && cell->Block() && cell->Block()->mType == mover.mType &&
+               (!cell->HasFrontTile() || IsPrison(cell->mFType));
     };
     if (mover.IsColorBomb() || !std::ranges::all_of(pattern.others, joins))
         return {};
@@ -96,13 +98,25 @@ Hints::Hint Hints::FitPattern(BlockData& mover, const HintPattern& pattern, bool
 }
 
 Hints::Hint Hints::FindPair(BlockData& mover) const {
+    const BlockData* partner =
+        IsSpecial(mover.mSType) ? IsExistBlockInAllSides(*mover.Cell(), !mover.IsColorBomb()) : nullptr;
+    if (!partner || Swap::CombinationOf(mover, *partner) == SPangType::None)
+        return {};
+    return {&mover, partner->Cell()};
+}
+
+/// The first loose neighbour that is worth a look: for a line or a bomb (`bSBlock`) that is not always the
+/// special beside it. A colour bomb looks past a compass, which it cannot take.
+const BlockData* Hints::IsExistBlockInAllSides(const CellData& cell, bool bSBlock) const {
     for (Direction side : kSides) {
-        CellData* cell = mBoard->GetNeighbor(*mover.Cell(), side);
-        const BlockData* partner = cell && !cell->HasFrontTile() ? cell->Block() : nullptr;
-        if (partner && Swap::CombinationOf(mover, *partner) != SPangType::None)
-            return {&mover, cell};
+        const CellData* neighbor = mBoard->GetNeighbor(cell, side);
+        const BlockData* block = neighbor && !neighbor->HasFrontTile() ? neighbor->Block() : nullptr;
+        if (!block || (bSBlock && side == Direction::Right && !IsLineOrBomb(block->mSType)))
+            continue;
+        if (IsGem(block->mType) || (bSBlock && block->mType == BlockType::Compass))
+            return block;
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace orlivane

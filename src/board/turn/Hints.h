@@ -42,6 +42,7 @@ private:
     bool SearchHintBlock();
     Hint FitPattern(BlockData& mover, const HintPattern& pattern, bool sparesColorBomb) const;
     Hint FindPair(BlockData& mover) const;
+    const BlockData* IsExistBlockInAllSides(const CellData& cell, bool bSBlock) const;
     void Wiggle(BlockData& block, const CellData& towards);
 
     float mfElapseTime_ShowHint = 0;

@@ -25,8 +25,6 @@ void Turn::StepGameState() {
 
 void Turn::StepInputWait() {
     CheckMissionState();
-    if (mGameState != GameState::InputWait)
-        return;
     FewMovePopupCheck();
     mBoard->ProgressTwinkleBlock();
 }
