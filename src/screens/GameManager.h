@@ -4,14 +4,15 @@
 #include "core/GameCore.h"
 #include "engine/scene/Object.h"
 #include "screens/BtnSkill.h"
+#include "tutorial/TutorialTrigger.h"
 
 namespace orlivane {
 
 class FieldUI;
 class LobbyUI;
 
-/// The one game-state object: the board, the core, and an opener for each popup.
-class GameManager final : public Board, public PopupOpeners, public GameCore {
+/// The one game-state object: the board, the core, the tutorial trigger, and an opener for each popup.
+class GameManager final : public Board, public PopupOpeners, public TutorialTrigger, public GameCore {
 public:
     static GameManager& Instance() { return static_cast<GameManager&>(GameCore::Instance()); }
 

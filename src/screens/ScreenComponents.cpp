@@ -21,6 +21,7 @@
 #include "screens/title/LogoUI.h"
 #include "screens/title/TitleUI.h"
 #include "screens/widgets/StarBoxButton.h"
+#include "tutorial/TutorialPopupUI.h"
 
 namespace orlivane {
 
@@ -45,6 +46,7 @@ void RegisterScreenComponents(ObjectBuilder& builder) {
     builder.Register<StarBoxPopupUI>("StarBoxPopupUI");
     builder.Register<StoreSuggestionPopup>("StoreSuggestionPopup");
     builder.Register<TitleUI>("TitleUI");
+    builder.Register<TutorialPopupUI>("TutorialPopupUI");
 }
 
 } // namespace orlivane

@@ -11,19 +11,15 @@ namespace orlivane {
 
 namespace {
 
-constexpr float kBlockSize = Constant::CELL_WIDTH;
-constexpr float kColorBombSize = 97;
 constexpr int kRaisedDepth = 8;
 constexpr Vec2 kLitMarbleLift{0, 3};
 
 // In frames a second
-constexpr float kLineRate = 8;
-constexpr float kColorBombRate = 40;
 constexpr float kMarbleLightingRate = 40;
 constexpr float kLitMarbleRate = 20;
 
 /// The time it takes to fall one cell.
-constexpr float kFadeInSeconds = kBlockSize / Constant::BlockAccel;
+constexpr float kFadeInSeconds = BlockView::kBlockSize / Constant::BlockAccel;
 constexpr Vec2 kBounceHeight{0, 3.6f};
 constexpr float kBounceSeconds = 0.03f;
 constexpr float kWiggleReach = 5;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/model/Direction.h"
+#include "core/Constant.h"
 #include "engine/scene/Routine.h"
 
 #include <string_view>
@@ -16,6 +17,12 @@ class Sprite;
 /// never fight a fall and nothing here changes a game.
 class BlockView {
 public:
+    // The sizes of the animated looks, and their frames a second
+    static constexpr float kBlockSize = Constant::CELL_WIDTH;
+    static constexpr float kColorBombSize = 97;
+    static constexpr float kLineRate = 8;
+    static constexpr float kColorBombRate = 40;
+
     void Bind(Object& block);
     /// Shows nothing for a block in a spawn slot.
     void Draw(const BlockData& block);

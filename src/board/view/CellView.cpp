@@ -1,6 +1,7 @@
 #include "board/view/CellView.h"
 
 #include "board/model/CellData.h"
+#include "board/view/CaveDoor.h"
 #include "board/view/SpriteNames.h"
 #include "core/Constant.h"
 #include "engine/motion/Tween.h"
@@ -12,10 +13,6 @@ namespace orlivane {
 namespace {
 
 constexpr float kGoalFlashSeconds = 0.75f;
-constexpr float kOpenDoorY = Constant::CELL_HEIGHT;
-constexpr float kDoorFallSeconds = 0.9f;
-constexpr float kDoorRiseSeconds = 0.3f;
-constexpr float kDoorHideSeconds = 0.25f;
 constexpr int kLamps = 3;
 
 /// The entry of a table that has one for each tile from `first` on.
@@ -46,11 +43,6 @@ float TurnOf(TileType back) {
     case Conveyor_UpLeft: return 270;
     default: return 0;
     }
-}
-
-void PlaceDoor(Sprite& door, bool open) {
-    door.Owner().SetLocalPosition({0, open ? kOpenDoorY : 0});
-    door.SetFillAmount(open ? 0 : 1);
 }
 
 } // namespace
@@ -158,18 +150,7 @@ void CellView::FlashFront(std::string_view sprite, float seconds) {
 }
 
 void CellView::SwingCaveDoor(bool open) {
-    Sprite& door = mCave->Get<Sprite>("Door");
-    Object& object = door.Owner();
-    const auto fill = [&door](float amount) { door.SetFillAmount(amount); };
-    tween::Cancel(object);
-    PlaceDoor(door, !open);
-    if (open) {
-        tween::MoveLocalY(object, kOpenDoorY, kDoorRiseSeconds);
-        tween::Value(object, 1, 0, kDoorHideSeconds, fill);
-    } else {
-        tween::MoveLocalY(object, 0, kDoorFallSeconds).With(Ease::OutBounce);
-        tween::Value(object, 0, 1, kDoorFallSeconds, fill).With(Ease::OutBounce);
-    }
+    SwingDoor(mCave->Get<Sprite>("Door"), open);
 }
 
 Object& CellView::FrontPicture(TileType front) const {

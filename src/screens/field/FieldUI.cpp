@@ -77,6 +77,10 @@ void FieldUI::OnCreate() {
         mParts = std::make_unique<Parts>(*this);
         game.mFieldUI = *this;
         game.InitField(*this);
+        game.Init_Tutorial([this] {
+            CB_CloseTutorial();
+            ShowMission();
+        });
         game.FocusScreen(Owner());
     } else {
         game.ApplicationStart();
@@ -113,7 +117,10 @@ void FieldUI::StartStage() {
     mParts->offers.SetSpecialBlockForAD(without != kWithoutAdvert && without != kWithoutBoosters);
     mParts->goals.SettingMissionText();
     mParts->hud.Reset();
-    ShowMission();
+    if (game.CheckTutorial())
+        game.StartTutorial();
+    else
+        ShowMission();
 }
 
 /// A pause can come over anything, and so can its retry.

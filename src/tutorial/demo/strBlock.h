@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/kinds/BlockType.h"
+#include "engine/base/Math.h"
+
+#include <string_view>
+
+namespace orlivane {
+
+class FrameAnimation;
+class Object;
+class Sprite;
+
+/// A block of the demonstration board: only a picture, made of the template "Tutorial/Block".
+struct strBlock {
+    explicit strBlock(Object& block);
+
+    /// Blank, and back where the template has it.
+    void Reset();
+    /// Takes a sprite name. A line gem or a colour bomb is animated, a bomb has sparks, and "" shows nothing.
+    void SetLook(std::string_view look);
+    /// Hides the gem, but not a bomb's sparks.
+    void Empty();
+    void ShowFinger();
+
+    bool IsVisible() const;
+    /// The colour of the gem it shows; None for anything else.
+    BlockType GemColor() const;
+
+    static constexpr int kRestDepth = 7;
+
+    Object* obj;
+    Sprite* imgBlock;
+    Sprite* img2DSprite;
+    FrameAnimation* img2DSpriteAnim;
+    Object* boomSpark;
+    Sprite* finger;
+    Vec2 originPos;
+
+private:
+    void SetSpriteData(std::string_view frames, float rate, float size);
+};
+
+} // namespace orlivane

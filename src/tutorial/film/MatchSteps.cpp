@@ -1,0 +1,101 @@
+#include "tutorial/film/Steps.h"
+
+#include "engine/motion/Tween.h"
+#include "engine/ui/Sprite.h"
+#include "tutorial/demo/DemoBoard.h"
+
+#include <algorithm>
+
+namespace orlivane::film {
+
+namespace {
+
+constexpr float kSwapSeconds = 0.3f;
+/// An entering block gets out of the finger's way faster.
+constexpr float kEnteringSwapSeconds = 0.2f;
+constexpr float kFingerFadeSeconds = 0.2f;
+constexpr float kMergeSeconds = 0.2f;
+
+Tween& Slide(const DemoBoard& board, const strBlock& block, int cell, float seconds) {
+    return tween::MoveLocal(*block.obj, board.PlaceOf(cell), seconds).InRealTime();
+}
+
+bool IsEntering(const DemoBoard& board, const strBlock& block) {
+    return std::ranges::count(board.mListNewBlock, block.obj, &strBlock::obj) > 0;
+}
+
+void FadeOut(Sprite& finger) {
+    tween::Value(finger.Owner(), 1, 0, kFingerFadeSeconds, [&finger](float alpha) { finger.SetAlpha(alpha); });
+}
+
+template <class Kind>
+Step EffectOf(Cells cells, Kind kind) {
+    return [=](DemoBoard& board) {
+        for (const int cell : cells)
+            board.TutorialAddEffect(kind, cell);
+    };
+}
+
+} // namespace
+
+Step Swap(int from, int to) {
+    return [=](DemoBoard& board) {
+        strBlock& dragged = board.BlockOn(from);
+        const strBlock& other = board.BlockOn(to);
+        dragged.ShowFinger();
+        Slide(board, other, from, IsEntering(board, other) ? kEnteringSwapSeconds : kSwapSeconds);
+        Slide(board, dragged, to, kSwapSeconds).Then([&dragged] { FadeOut(*dragged.finger); });
+    };
+}
+
+Step Merge(Cells run, int into, std::string_view special) {
+    return [=](DemoBoard& board) {
+        strBlock& heir = board.BlockOn(into);
+        for (const int cell : run) {
+            strBlock& block = board.BlockOn(cell);
+            Slide(board, block, into, kMergeSeconds).Then([&block] { block.Empty(); });
+        }
+        tween::After(*heir.obj, kMergeSeconds, [=, &board, &heir] {
+            board.TutorialAddEffect(heir.GemColor(), into);
+            heir.SetLook(special);
+        }).InRealTime();
+    };
+}
+
+Step Fall(std::vector<Move> moves, float seconds) {
+    return [=](DemoBoard& board) {
+        for (const auto [from, to] : moves)
+            Slide(board, board.BlockOn(from), to, seconds);
+    };
+}
+
+Step Enter(std::vector<Move> moves, float seconds) {
+    return [=](DemoBoard& board) {
+        for (const auto [block, to] : moves)
+            Slide(board, board.mListNewBlock[block], to, seconds);
+    };
+}
+
+Step Clear(Cells cells) {
+    return [=](DemoBoard& board) {
+        for (const int cell : cells) {
+            strBlock& block = board.BlockOn(cell);
+            board.TutorialAddEffect(block.GemColor(), cell);
+            block.Empty();
+        }
+    };
+}
+
+Step Remove(Cells cells) {
+    return Become(cells, "");
+}
+
+Step Effect(Cells cells, BlockType kind) {
+    return EffectOf(cells, kind);
+}
+
+Step Effect(Cells cells, TileType kind) {
+    return EffectOf(cells, kind);
+}
+
+} // namespace orlivane::film
