@@ -67,6 +67,13 @@ TEST_F(Audio, AHiddenSourceFallsSilent) {
     EXPECT_TRUE(device.Plays()[0].stopped && device.Plays()[1].stopped);
 }
 
+TEST_F(Audio, NothingSoundsInTheBackground) {
+    for (const bool inBackground : {true, false}) {
+        world.SetInBackground(inBackground);
+        EXPECT_EQ(device.IsPaused(), inBackground);
+    }
+}
+
 TEST_F(Audio, ALoopIsReadWithoutAGap) {
     SoundFile file(click.File());
     std::vector<float> twice = file.Read(file.Frames() + 100, /*loop=*/false);

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+
 namespace orlivane {
 
 namespace {
@@ -114,6 +116,25 @@ TEST(ImageTest, RefusesWhatIsNotAWholePictureOfAFitSize) {
          {std::string(), std::string("<svg width='9' height='9'/>"), png.substr(0, 60),
           std::string("\xff\xd8\xff\xe0"), Image(Image::kMaxSide + 1, 1).EncodePng()})
         EXPECT_FALSE(Image::Decode(bytes)) << bytes.size() << " bytes";
+}
+
+TEST(ImageTest, TakesAJpegButMakesNoRoomForASizeThatItOnlyClaims) {
+    using namespace std::string_literals;
+    const auto grey = [](const std::string& heightAndWidth) {
+        const std::string codes = "\1" + std::string(16, '\0');
+        return "\xff\xd8\xff\xdb\0\x43\0"s + std::string(64, '\1') + "\xff\xc0\0\x0b\x08"s + heightAndWidth +
+               "\1\1\x11\0\xff\xc4\0\x14\0"s + codes + "\xff\xc4\0\x14\x10"s + codes +
+               "\xff\xda\0\x08\1\1\0\0\x3f\0\x3f\xff\xd9"s;
+    };
+    const auto peakKilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    EXPECT_EQ(Image::Decode(grey("\0\2\0\3"s)).value().Width(), 3);
+    const long before = peakKilobytes();
+    EXPECT_FALSE(Image::Decode(grey("\x30\0\x30\0"s)));
+    EXPECT_LT(peakKilobytes() - before, 50'000);
 }
 
 class DrawListTest : public WorldTest {

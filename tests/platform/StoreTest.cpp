@@ -76,8 +76,10 @@ TEST_F(Store, AnEditedOrCopiedValueReadsAsTheFallback) {
     const std::string signature = run.plain.GetString("miStarNum_1").substr(2);
 
     const std::pair<std::string, std::string> forgeries[] = {
-        {"miStarNum_1", "99" + signature}, {"miStarNum_1", "23"},
-        {"iCoin", "23" + signature},       {"miStarNum_12", "3" + signature},
+        {"miStarNum_1", "99" + signature},
+        {"miStarNum_1", "23"},
+        {"iCoin", "23" + signature},
+        {"miStarNum_12", "3" + signature},
     };
     for (const auto& [key, stored] : forgeries) {
         run.plain.SetString(key, stored);
@@ -96,6 +98,23 @@ TEST_F(Store, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(ReadFile(path.string() + ".unreadable-1"), "not a database, take 1");
     EXPECT_EQ(ReadFile(path.string() + ".unreadable-2"), "not a database, take 2");
+}
+
+TEST_F(Store, ADamagedFileThatStillReadsIsReplacedAndLosesNothing) {
+    constexpr std::size_t kWriteVersion = 18;
+    constexpr std::size_t kFreePageCount = 39;
+    for (const std::size_t place : {kWriteVersion, kFreePageCount}) {
+        const std::filesystem::path file = folder.Path() / std::to_string(place);
+        Stores(file).checked.SetInt("iCoin", 600);
+        WriteFile(file, ReadFile(file).replace(place, 1, "\x7f"));
+        CaptureStderr();
+        Stores(file).checked.SetInt("StarCount", 3);
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("unreadable-1"));
+
+        const Stores run(file);
+        EXPECT_EQ(run.checked.GetInt("iCoin"), 600);
+        EXPECT_EQ(run.checked.GetInt("StarCount"), 3);
+    }
 }
 
 TEST_F(Store, AFailedWriteIsReportedAndGoesWithTheNext) {

@@ -48,8 +48,12 @@ std::optional<ResponseCsNameCreate> ResponseCsNameCreate::Parse(std::string_view
 
 std::optional<ResponseCsReward> ResponseCsReward::Parse(std::string_view body) {
     return ParseResponse<ResponseCsReward>(body, [](const Json& json, ResponseCsReward& granted) {
-        for (const Json& reward : FieldOf(json, "rewards"))
-            granted.rewards.push_back({TextOf(FieldOf(reward, "type")), IntOf(FieldOf(reward, "value")).value_or(0)});
+        const Json& rewards = FieldOf(json, "rewards");
+        if (!rewards.is_array())
+            return;
+        for (const Json& reward : rewards)
+            granted.rewards.push_back(
+                {TextOf(FieldOf(reward, "type")), IntOf(FieldOf(reward, "value")).value_or(0)});
     });
 }
 

@@ -29,6 +29,8 @@ public:
     virtual Voice Start(const SoundClip& /*clip*/, Tone /*tone*/, float /*fromSeconds*/) { return 0; }
     virtual void Adjust(Voice /*voice*/, Tone /*tone*/) {}
     virtual void Stop(Voice /*voice*/) {}
+    /// Holds every voice where it is. No steps come meanwhile, so nothing else would end a loop.
+    virtual void SetPaused(bool /*paused*/) {}
     /// Once a step, to feed the streams.
     virtual void Update() {}
 };

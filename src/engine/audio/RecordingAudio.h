@@ -19,6 +19,7 @@ public:
 
     /// In the order they started.
     const std::vector<Play>& Plays() const { return mPlays; }
+    bool IsPaused() const { return mPaused; }
 
     Voice Start(const SoundClip& clip, Tone tone, float fromSeconds) override {
         mPlays.push_back({clip.Name(), tone, fromSeconds});
@@ -26,9 +27,11 @@ public:
     }
     void Adjust(Voice voice, Tone tone) override { mPlays.at(voice - 1).tone = tone; }
     void Stop(Voice voice) override { mPlays.at(voice - 1).stopped = true; }
+    void SetPaused(bool paused) override { mPaused = paused; }
 
 private:
     std::vector<Play> mPlays;
+    bool mPaused = false;
 };
 
 } // namespace orlivane

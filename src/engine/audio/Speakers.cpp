@@ -3,6 +3,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundFile.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -147,6 +148,11 @@ public:
     }
 
     void Stop(Voice voice) override { mChannels.erase(voice); }
+
+    /// This also rests the thread that mixes.
+    void SetPaused(bool paused) override {
+        (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(alcGetContextsDevice(mContext));
+    }
 
     void Update() override {
         for (auto channel = mChannels.begin(); channel != mChannels.end();)

@@ -13,15 +13,46 @@ namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
-/// Only these two decoders ever see outside input.
+std::uint32_t BigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes)
+        value = value << 8 | byte;
+    return value;
+}
+
+/// Whether the width and the height, which stand together at `at`, are there and within the limit.
+bool SidesFit(std::string_view bytes, std::size_t at, std::size_t bytesEach) {
+    return at + 2 * bytesEach <= bytes.size() && BigEndian(bytes.substr(at, bytesEach)) <= Image::kMaxSide &&
+           BigEndian(bytes.substr(at + bytesEach, bytesEach)) <= Image::kMaxSide;
+}
+
+bool PngFits(std::string_view bytes) {
+    return SidesFit(bytes, 16, 4) && bytes.substr(12, 4) == "IHDR";
+}
+
+/// Walks the segments as far as the frame header.
+bool JpegFits(std::string_view bytes) {
+    for (std::size_t at = 2; at + 4 <= bytes.size(); at += 2 + BigEndian(bytes.substr(at + 2, 2))) {
+        const std::uint32_t marker = BigEndian(bytes.substr(at, 2));
+        if (marker >= 0xffc0 && marker <= 0xffc2)
+            return SidesFit(bytes, at + 5, 2);
+        const bool isTableOrNote = marker == 0xffc4 || (marker >= 0xffdb && marker <= 0xfffe);
+        if (!isTableOrNote)
+            return false;
+    }
+    return false;
+}
+
+/// Only these two decoders ever see outside input. They make room for whatever size a header claims, so that
+/// is checked first.
 Surface Load(std::string_view bytes) {
     const Owned<SDL_RWops, SDL_RWclose> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream)
         return nullptr;
-    if (IMG_isPNG(stream.get()))
+    if (IMG_isPNG(stream.get()) && PngFits(bytes))
         return Surface(IMG_LoadPNG_RW(stream.get()));
-    return Surface(IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : nullptr);
+    return Surface(JpegFits(bytes) && IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : nullptr);
 }
 
 std::uint32_t Premultiplied(std::uint32_t pixel) {
@@ -41,7 +72,7 @@ cairo_status_t Append(void* bytes, const unsigned char* more, unsigned length) {
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
     const Surface source = Load(bytes);
-    if (!source || std::max(source->w, source->h) > kMaxSide)
+    if (!source)
         return std::nullopt;
 
     Image image(source->w, source->h);

@@ -58,6 +58,7 @@ void World::SetInBackground(bool inBackground) {
         return;
     if (inBackground)
         mInput.Cancel();
+    mAudio->SetPaused(inBackground);
     std::vector<Component*> components;
     mRoot->CollectComponents(components);
     for (Component* component : components)

@@ -3,6 +3,7 @@
 #include "platform/device/Links.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace orlivane {
 namespace {
@@ -47,6 +48,17 @@ bool Database::Peek(const std::filesystem::path& file, StoredValues& values) {
     const bool read = Connect(FileLink(file) + "?immutable=1", SQLITE_OPEN_READONLY) && ReadRows(values);
     mConnection.reset();
     return read;
+}
+
+bool Database::HasHiddenDamage() {
+    // A header with a wrong version makes a file read-only that the system would let us write.
+    if (sqlite3_db_readonly(mConnection.get(), "main"))
+        return access(sqlite3_db_filename(mConnection.get(), "main"), W_OK) == 0;
+    if (!WriteRows({}))
+        return IsDamaged();
+
+    const Statement verdict = Prepare(mConnection.get(), "PRAGMA integrity_check(1)");
+    return Expect(SQLITE_ROW, sqlite3_step(verdict.get())) ? Column(verdict, 0) != "ok" : IsDamaged();
 }
 
 bool Database::Write(const StoredValues& values) {

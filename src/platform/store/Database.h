@@ -18,6 +18,8 @@ public:
     bool Open(const std::filesystem::path& file, StoredValues& values);
     /// Reads the file without locking it or writing anything beside it, for a full or read-only disk.
     bool Peek(const std::filesystem::path& file, StoredValues& values);
+    /// For an open file, which may read well and still be too damaged to keep what is written to it.
+    bool HasHiddenDamage();
     /// All or none, and on the disk when this returns.
     bool Write(const StoredValues& values);
 

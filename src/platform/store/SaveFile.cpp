@@ -34,18 +34,32 @@ void SaveFile::Transaction(const std::function<void()>& changes) {
 void SaveFile::Open() {
     std::error_code ignored; // a folder that can't be made shows as a failed open
     fs::create_directories(mFile->parent_path(), ignored);
-    if (mDatabase.Open(*mFile, mValues))
-        return;
+    if (!mDatabase.Open(*mFile, mValues))
+        RecoverFromFailedOpen();
+    else if (mDatabase.HasHiddenDamage())
+        Rebuild();
+}
+
+void SaveFile::RecoverFromFailedOpen() {
     Warn("{}: {}", mFile->string(), mDatabase.Error());
 
     // A full or read-only disk also fails the open, and must not cost the player a sound file.
     if (!mDatabase.IsDamaged() && mDatabase.Peek(*mFile, mValues))
         return;
-    if (MoveAside())
+    if (MoveAside("the game starts afresh"))
         mDatabase.Open(*mFile, mValues);
 }
 
-bool SaveFile::MoveAside() const {
+void SaveFile::Rebuild() {
+    mDatabase = {};
+    if (MoveAside("what could be read of it goes into a new one"))
+        mUnwritten = mValues;
+    StoredValues none;
+    mDatabase.Open(*mFile, none);
+    Flush();
+}
+
+bool SaveFile::MoveAside(std::string_view sequel) const {
     std::error_code error;
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
@@ -56,7 +70,7 @@ bool SaveFile::MoveAside() const {
         return false;
     for (const char* companion : {"-wal", "-shm"})
         fs::rename(mFile->string() + companion, aside + companion, error);
-    Warn("the save file can't be read; it is kept as {}, and the game starts afresh", aside);
+    Warn("the save file is damaged or can't be read; it is kept as {}, and {}", aside, sequel);
     return true;
 }
 

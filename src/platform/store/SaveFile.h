@@ -15,7 +15,8 @@ class SaveFile {
 public:
     /// In memory only.
     SaveFile() = default;
-    /// A file that can't be read is moved aside, and this one starts empty.
+    /// A file that can't be read is moved aside, and this one starts empty. So is one that is damaged but
+    /// still reads, and this one takes over its values.
     explicit SaveFile(std::filesystem::path file);
 
     /// Null if the key is missing.
@@ -26,7 +27,9 @@ public:
 
 private:
     void Open();
-    bool MoveAside() const;
+    void RecoverFromFailedOpen();
+    void Rebuild();
+    bool MoveAside(std::string_view sequel) const;
     void Flush();
 
     std::optional<std::filesystem::path> mFile;

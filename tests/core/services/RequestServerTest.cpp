@@ -13,11 +13,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// 3 x 2 pixels.
-const std::string kPng = "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACAQMAAACnuvRZAAAAA1BMVEX/AAAZ4gk3AAAADElEQVQI12NgYGAAAAAEAAEnNCcKAAAAAElFTkSuQmCC";
+const std::string kPng = "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACAQMAAACnuvRZAAAAA1BMVEX/"
+                         "AAAZ4gk3AAAADElEQVQI12NgYGAAAAAEAAEnNCcKAAAAAElFTkSuQmCC";
 
 std::string Config(const std::string& image, const std::string& link, int id = 4) {
-    return R"({"bannerUID":)" + std::to_string(id) + R"(,"bannerName":"Spring","percent":1,"bannerImage":")" + image +
-           R"(","androidUrl":")" + link + R"("})";
+    return R"({"bannerUID":)" + std::to_string(id) + R"(,"bannerName":"Spring","percent":1,"bannerImage":")" +
+           image + R"(","androidUrl":")" + link + R"("})";
 }
 
 /// A base of its own, so that the server is there before the platform.
@@ -75,8 +76,10 @@ protected:
 TEST_F(RequestServer, TheConfigurationIsFetchedOnceADay) {
     server.Answer("config", Config(kPng, "https://example.org/spring"));
     const std::pair<DateTime, bool> starts[] = {
-        {DateTime::From(2025, 12, 30, 9), true},  {DateTime::From(2025, 12, 30, 23, 59), false},
-        {DateTime::From(2025, 12, 31), true},     {DateTime::From(2025, 6, 1), false}, // the clock was set back
+        {DateTime::From(2025, 12, 30, 9), true},
+        {DateTime::From(2025, 12, 30, 23, 59), false},
+        {DateTime::From(2025, 12, 31), true},
+        {DateTime::From(2025, 6, 1), false}, // the clock was set back
         {DateTime::From(2026, 1, 1), true},
     };
     std::vector<std::string> expected;
@@ -123,8 +126,13 @@ TEST_F(RequestServer, ABannerNeedsAnIdAndASoundImageAndItsLinkMustBeAWebLink) {
 TEST_F(RequestServer, AFailedRequestChangesNothingAndSaysNothing) {
     const std::string fields = R"("csName":"x","rewards":[{"type":"coin","value":5}]})";
     const std::pair<std::string, int> failures[] = {
-        {"{" + fields, 500}, {"<html>", 200}, {"", 200}, {"[]", 200},
-        {R"({"result":999,)" + fields, 200}, {R"({"result":"0",)" + fields, 200}, {R"({"result":4294967296,)" + fields, 200},
+        {"{" + fields, 500},
+        {"<html>", 200},
+        {"", 200},
+        {"[]", 200},
+        {R"({"result":999,)" + fields, 200},
+        {R"({"result":"0",)" + fields, 200},
+        {R"({"result":4294967296,)" + fields, 200},
     };
     for (const auto& [body, status] : failures) {
         SCOPED_TRACE(body);
@@ -165,14 +173,17 @@ TEST_F(RequestServer, ANameIsAskedForOneAtATimeAndKeptUnlessEmpty) {
 
 TEST_F(RequestServer, RewardsAreGrantedAndCoinsNeverWrap) {
     StartQuietly();
-    EXPECT_CALL(EnterLobby(), UpdateText).Times(3);
+    EXPECT_CALL(EnterLobby(), UpdateText).Times(4);
     AdmobManager::Instance().ShowBannerAD();
-    CollectRewards(R"({"rewards":[{"type":"coin","value":500},{"type":"hat","value":9},7,{"type":"noads"}]})");
+    CollectRewards(
+        R"({"rewards":[{"type":"coin","value":500},{"type":"hat","value":9},7,{"type":"noads"}]})");
     EXPECT_EQ(Core().iCoin(), 1000);
     EXPECT_EQ(platform.Plain().GetString("NoAds"), "True");
     EXPECT_FALSE(Shown("AdvertBanner"));
     EXPECT_THAT(messages, ElementsAre("Your gift has arrived!"));
 
+    CollectRewards(R"({"rewards":{"no list":{"type":"coin","value":5}}})");
+    EXPECT_EQ(Core().iCoin(), 1000);
     CollectRewards(R"({"rewards":[{"type":"coin","value":-2000}]})");
     EXPECT_EQ(Core().iCoin(), 0);
     CollectRewards(R"({"rewards":[{"type":"coin","value":2147483647},{"type":"coin","value":1}]})");
