@@ -18,8 +18,7 @@ using MainRoad = StageTest;
 TEST_F(MainRoad, LeadsFromTheTitleThroughAResultToTheNextStageAndTheLobby) {
     Define(StageText(1, "goal bSlate;moves 4;score 400") + StageText(2, "goal bSlate;moves 3"));
     const auto clear = [this] {
-        if (Play("settle"); !driver.Popups().empty())
-            Play("back; settle"); // the tutorial
+        Play("settle; tap BtnCheck; settle"); // the tutorial
         Play(kClearSlates + "settle");
     };
     Play("start; tap Btn_Start");

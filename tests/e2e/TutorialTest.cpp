@@ -1,11 +1,9 @@
 #include "GameTest.h"
 
-#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "screens/field/FieldUI.h"
 
-#include <cmath>
 #include <map>
 
 namespace orlivane {
@@ -71,9 +69,12 @@ protected:
     Object& Popup() { return *Manager().mTutorialPopUp; }
     Object& List(const std::string& name) { return Popup().Child("CellBlockPanel/" + name); }
     int EffectDepth() { return Manager().mPoolEffectList->Get<Panel>().Depth(); }
-    static int ShownIn(const Object& list) { return std::ranges::count_if(list.Children(), &Object::IsActive); }
+    static int ShownIn(const Object& list) {
+        return std::ranges::count_if(list.Children(), &Object::IsActive);
+    }
 
-    /// Starts a stage in the loaded scene, as "next" and "retry" do. It returns in the step that shows the popup.
+    /// Starts a stage in the loaded scene, as "next" and "retry" do. It returns in the step that shows the
+    /// popup.
     void Rebuild(int stage) {
         Manager().miStageNo = stage;
         Manager().LoadGame();

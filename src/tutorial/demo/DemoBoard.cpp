@@ -46,13 +46,21 @@ DemoBoard::DemoBoard(Object& root)
 
 void DemoBoard::Reset() {
     m_listHideEffect.clear();
+    SettingBlocksOriginPos();
+    SettingCellInitialState();
+    HideProps();
+}
+
+void DemoBoard::SettingBlocksOriginPos() {
     for (auto* blocks : {&mListBlock, &mListNewBlock})
         for (strBlock& block : *blocks)
             block.Reset();
+}
+
+void DemoBoard::SettingCellInitialState() {
     for (strCell& cell : mListCell)
         cell.Reset();
     DrawOutline();
-    HideProps();
 }
 
 void DemoBoard::Stop() {
@@ -107,11 +115,13 @@ strBlock& DemoBoard::BlockOn(int cell) {
 }
 
 void DemoBoard::TutorialAddEffect(BlockType type, int cell) {
-    m_listHideEffect.push_back(EffectManager::Instance().AddPangEffect(type, WorldPlaceOf(cell), kEffectScale));
+    m_listHideEffect.push_back(
+        EffectManager::Instance().AddPangEffect(type, WorldPlaceOf(cell), kEffectScale));
 }
 
 void DemoBoard::TutorialAddEffect(TileType type, int cell) {
-    m_listHideEffect.push_back(EffectManager::Instance().AddPangEffect(type, WorldPlaceOf(cell), kEffectScale));
+    m_listHideEffect.push_back(
+        EffectManager::Instance().AddPangEffect(type, WorldPlaceOf(cell), kEffectScale));
 }
 
 } // namespace orlivane

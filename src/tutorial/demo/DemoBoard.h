@@ -66,6 +66,8 @@ public:
     Object* mPainting;
 
 private:
+    void SettingBlocksOriginPos();
+    void SettingCellInitialState();
     bool IsInside(int column, int row) const;
     void HideProps();
 

@@ -27,7 +27,10 @@ struct strBlock {
     /// The colour of the gem it shows; None for anything else.
     BlockType GemColor() const;
 
+    // Depths of the still sprite: among the gems, over them, and over the front tiles too
     static constexpr int kRestDepth = 7;
+    static constexpr int kRaisedDepth = 8;
+    static constexpr int kFloatDepth = 20;
 
     Object* obj;
     Sprite* imgBlock;

@@ -43,9 +43,18 @@ void Put(Object& prop, Vec2 place, float scale) {
 void Launch(Pair pair, Axis axis, float seconds) {
     Vec2 way = axis == Axis::Column ? Vec2{0, kFlightLength} : Vec2{kFlightLength, 0};
     for (Object* blast : pair) {
-        tween::MoveLocal(*blast, blast->LocalPosition() + way, seconds).Then([blast] { blast->SetActive(false); });
+        tween::MoveLocal(*blast, blast->LocalPosition() + way, seconds).Then([blast] {
+            blast->SetActive(false);
+        });
         way = -way;
     }
+}
+
+void TutorialAddPangBombEffect(const DemoBoard& board, int cell) {
+    Object& blast = *board.mBombBlast;
+    blast.SetLocalPosition(board.PlaceOf(cell));
+    blast.SetActive(true);
+    tween::After(blast, kBombSeconds, [&blast] { blast.SetActive(false); });
 }
 
 void Strike(Object& beam, Vec2 from, Vec2 to, BlockType color) {
@@ -92,10 +101,7 @@ Step LaunchWideBlast(Axis axis) {
 Step BombBlast(int cell) {
     return [=](DemoBoard& board) {
         board.BlockOn(cell).boomSpark->SetActive(false);
-        Object& blast = *board.mBombBlast;
-        blast.SetLocalPosition(board.PlaceOf(cell));
-        blast.SetActive(true);
-        tween::After(blast, kBombSeconds, [&blast] { blast.SetActive(false); });
+        TutorialAddPangBombEffect(board, cell);
     };
 }
 
@@ -110,7 +116,8 @@ Step Beams(int cell, Cells targets, BlockType color) {
         for (std::size_t i = 0; i < targets.size(); ++i, gap *= kBeamHaste) {
             delay += gap;
             tween::After(bomb, delay, [=, &board, target = targets[i]] {
-                Strike(*board.mListColorBombBeam[i], board.WorldPlaceOf(cell), board.WorldPlaceOf(target), color);
+                Strike(*board.mListColorBombBeam[i], board.WorldPlaceOf(cell), board.WorldPlaceOf(target),
+                       color);
             });
         }
     };

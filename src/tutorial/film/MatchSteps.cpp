@@ -24,8 +24,10 @@ bool IsEntering(const DemoBoard& board, const strBlock& block) {
     return std::ranges::count(board.mListNewBlock, block.obj, &strBlock::obj) > 0;
 }
 
-void FadeOut(Sprite& finger) {
-    tween::Value(finger.Owner(), 1, 0, kFingerFadeSeconds, [&finger](float alpha) { finger.SetAlpha(alpha); });
+void LetGo(const strBlock& block) {
+    block.imgBlock->SetDepth(strBlock::kRestDepth);
+    tween::Value(*block.obj, 1, 0, kFingerFadeSeconds,
+                 [&block](float alpha) { block.finger->SetAlpha(alpha); });
 }
 
 template <class Kind>
@@ -43,8 +45,9 @@ Step Swap(int from, int to) {
         strBlock& dragged = board.BlockOn(from);
         const strBlock& other = board.BlockOn(to);
         dragged.ShowFinger();
+        dragged.imgBlock->SetDepth(strBlock::kRaisedDepth);
         Slide(board, other, from, IsEntering(board, other) ? kEnteringSwapSeconds : kSwapSeconds);
-        Slide(board, dragged, to, kSwapSeconds).Then([&dragged] { FadeOut(*dragged.finger); });
+        Slide(board, dragged, to, kSwapSeconds).Then([&dragged] { LetGo(dragged); });
     };
 }
 

@@ -17,11 +17,9 @@ constexpr int kFloatTarget = 25;
 constexpr float kSwellScale = 2;
 constexpr float kSwellSeconds = 1;
 constexpr float kFlightSeconds = 0.8f;
-constexpr int kFloatDepth = 20;
 
 constexpr float kBagOpenSeconds = 0.7f;
 
-constexpr int kArtifactDepth = 8;
 constexpr float kArtifactScale = 2.5f;
 constexpr float kArtifactRiseSeconds = 0.7f;
 constexpr float kArtifactGrowSeconds = 0.8f;
@@ -53,7 +51,7 @@ void PayOut(const DemoBoard& board, Object& money, const Object& source) {
 }
 
 void Float(const DemoBoard& board, const strBlock& block) {
-    block.imgBlock->SetDepth(kFloatDepth);
+    block.imgBlock->SetDepth(strBlock::kFloatDepth);
     FlyAway(*block.obj, *block.imgBlock, board.mListNewBlock[kFloatTarget]);
 }
 
@@ -105,7 +103,7 @@ Step ReleaseCave(int cell) {
 Step RaiseArtifact(int from, int to) {
     return [=](DemoBoard& board) {
         const strBlock& artifact = board.BlockOn(from);
-        artifact.imgBlock->SetDepth(kArtifactDepth);
+        artifact.imgBlock->SetDepth(strBlock::kRaisedDepth);
         tween::MoveLocal(*artifact.obj, board.PlaceOf(to), kArtifactRiseSeconds).With(Ease::InOutCubic);
         tween::Scale(*artifact.obj, kArtifactScale, kArtifactGrowSeconds).With(Ease::InOutCubic);
     };
