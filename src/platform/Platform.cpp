@@ -24,9 +24,12 @@ std::unique_ptr<Http> MakeHttp(bool offline) {
 struct Platform::Providers {
     Providers(const Device& device, const PlatformOptions& options)
         : file(options.inMemory ? SaveFile() : SaveFile(device.PlayerFolder() / "progress.db")),
-          plain(file), checked(file, options.settings.tamperKey), http(MakeHttp(options.offline)),
+          plain(file),
+          checked(file, options.settings.tamperKey),
+          http(MakeHttp(options.offline)),
           games(device.PlayerFolder() / options.settings.savedGamesFolder, options.settings.playerId),
-          events(device), inbox(device.PlayerFolder() / "inbox") {}
+          events(device),
+          inbox(device.PlayerFolder() / "inbox") {}
 
     SaveFile file;
     KeyValueStore plain;
@@ -39,29 +42,52 @@ struct Platform::Providers {
 };
 
 Platform::Platform(Device& device, const PlatformOptions& options)
-    : mDevice(device), mSettings(options.settings), mProviders(std::make_unique<Providers>(device, options)) {}
+    : mDevice(device),
+      mSettings(options.settings),
+      mWithoutPushes(options.withoutPushes),
+      mProviders(std::make_unique<Providers>(device, options)) {}
 
 Platform::~Platform() = default;
 
-KeyValueStore& Platform::Plain() const { return mProviders->plain; }
+KeyValueStore& Platform::Plain() const {
+    return mProviders->plain;
+}
 
-KeyValueStore& Platform::Checked() const { return mProviders->checked; }
+KeyValueStore& Platform::Checked() const {
+    return mProviders->checked;
+}
 
-void Platform::Transaction(const std::function<void()>& changes) const { mProviders->file.Transaction(changes); }
+void Platform::Transaction(const std::function<void()>& changes) const {
+    mProviders->file.Transaction(changes);
+}
 
-Http& Platform::Web() const { return *mProviders->http; }
+Http& Platform::Web() const {
+    return *mProviders->http;
+}
 
-Adverts& Platform::Ads() const { return mProviders->adverts; }
+Adverts& Platform::Ads() const {
+    return mProviders->adverts;
+}
 
-GameServices& Platform::Games() const { return mProviders->games; }
+GameServices& Platform::Games() const {
+    return mProviders->games;
+}
 
-Analytics& Platform::Events() const { return mProviders->events; }
+Analytics& Platform::Events() const {
+    return mProviders->events;
+}
 
-Push& Platform::Pushes() const { return mProviders->inbox; }
+Push& Platform::Pushes() const {
+    return mProviders->inbox;
+}
 
-HouseAdverts& Platform::LocalAds() const { return mProviders->adverts; }
+HouseAdverts& Platform::LocalAds() const {
+    return mProviders->adverts;
+}
 
-LocalGameServices& Platform::LocalGames() const { return mProviders->games; }
+LocalGameServices& Platform::LocalGames() const {
+    return mProviders->games;
+}
 
 void Platform::OpenLink(const std::string& link) const {
     if (!link.empty())
@@ -72,7 +98,8 @@ void Platform::Step() const {
     mProviders->http->Poll();
     mProviders->adverts.Step();
     mProviders->games.Step();
-    mProviders->inbox.Step();
+    if (!mWithoutPushes)
+        mProviders->inbox.Step();
 }
 
 } // namespace orlivane

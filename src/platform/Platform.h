@@ -23,6 +23,8 @@ struct PlatformOptions {
     bool inMemory = false;
     /// Every web request fails a step after it is sent, so that a run replays exactly.
     bool offline = false;
+    /// Nobody looks into the inbox, so no push message arrives.
+    bool withoutPushes = false;
 };
 
 /// Everything outside the game, for one run. The device outlives it, and it outlives the World.
@@ -62,6 +64,7 @@ private:
 
     Device& mDevice;
     Settings mSettings;
+    bool mWithoutPushes;
     std::unique_ptr<Providers> mProviders;
 };
 

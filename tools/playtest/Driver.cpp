@@ -7,6 +7,7 @@
 #include "screens/GameManager.h"
 #include "screens/field/FieldUI.h"
 #include "screens/title/TitleUI.h"
+#include "stages/Stage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,9 +47,11 @@ Driver::Driver(Resources& resources, Tables& tables, const DriverOptions& option
     : mResources(resources),
       mTables(tables),
       mOptions{.seed = options.seed,
-               .platform = {.inMemory = options.inMemory, .offline = true},
+               .platform = {.inMemory = options.inMemory, .offline = true, .withoutPushes = options.inMemory},
                .audio = options.audio} {
     device.language = options.language;
+    if (options.inMemory)
+        mOptions.platform.settings.playerId.clear();
     if (!options.profile.empty())
         device.folder = options.profile;
 }
@@ -82,8 +85,21 @@ void Driver::Start(int stage) {
     RunUntil("the stage", [&] { return game.mbLoadGameComplete && !game.IsFadeShown(); });
 }
 
+void Driver::SwitchTo(const Stage& stage, std::uint64_t seed) {
+    std::vector<const MapData*> maps;
+    for (const MapData& map : stage.maps)
+        maps.push_back(&map);
+    GameManager& game = Manager();
+    game.miStageNo = stage.row.miIndex;
+    game.ResetStage(stage.row, maps);
+    GetWorld().Dice() = Random(seed);
+    game.mFieldUI->StartStage();
+}
+
 void Driver::Step() {
     GetWorld().Step();
+    if (afterStep)
+        afterStep();
 }
 
 void Driver::Wait(float seconds) {

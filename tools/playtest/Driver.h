@@ -9,12 +9,15 @@
 
 namespace orlivane {
 
+struct Stage;
+
 struct DriverOptions {
     std::uint64_t seed = 1;
     /// The player's files; if empty, a fresh folder that goes with the driver.
     std::filesystem::path profile;
     std::string language = "en";
-    /// Nothing is saved: faster, but each start is a first start.
+    /// Nothing is saved, nobody signs in and no push message arrives: faster, but each start is a first
+    /// start.
     bool inMemory = false;
     AudioDevice* audio = nullptr;
 };
@@ -33,6 +36,9 @@ public:
     void Start();
     /// Boots into a stage, as far as its tutorial or goal popup.
     void Start(int stage);
+    /// Starts any stage at once in the place of the one on the screen, with the dice of a start from that
+    /// seed. It must last until the next one.
+    void SwitchTo(const Stage& stage, std::uint64_t seed);
 
     void Step();
     void Wait(float seconds);
@@ -65,6 +71,8 @@ public:
     GameManager& Manager() { return Run().Manager(); }
 
     ScriptedDevice device;
+    /// If set, it is called after every step.
+    std::function<void()> afterStep;
 
 private:
     Game& Run();

@@ -4,6 +4,7 @@
 #include "platform/device/SystemDevice.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "playtest/bench/Bench.h"
 #include "playtest/runs/StagesCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
     stagesCommand.add_option("--jobs", stages.jobs, "Runs at a time; by default one for each core")
         ->check(CLI::PositiveNumber);
     stagesCommand.callback([&] { PlayStageRange(options, stages, range); });
+
+    options.AddSubcommand(app, "bench", "Measures the game's speed").callback([&] {
+        std::cout << Bench(options.tables, options.driver.seed) << std::endl;
+    });
 
     try {
         app.parse(argc, argv);

@@ -169,7 +169,8 @@ void Turn::EndBanner() {
 
 bool Turn::AwaitsMove() const {
     return mGameState == GameState::InputWait && mbCheckMission && !mBoard->mbStageComplete &&
-           !bShowFewMoveUI && !mBoard->mIsProgressMissionIndicate && mBoard->FindHint();
+           !bShowFewMoveUI && mBoard->mbInfectionCheck && !mBoard->mIsProgressMissionIndicate &&
+           mBoard->FindHint();
 }
 
 void Turn::BeginBoosterTurn() {

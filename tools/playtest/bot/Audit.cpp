@@ -1,7 +1,9 @@
 #include "playtest/bot/Audit.h"
 
 #include "engine/base/FatalError.h"
+#include "engine/ui/Label.h"
 #include "screens/GameManager.h"
+#include "screens/field/FieldUI.h"
 
 namespace orlivane {
 
@@ -31,6 +33,17 @@ void AuditPool(const Board& board) {
         throw FatalError("{} blocks are neither on a map nor in the pool", lost);
 }
 
+void AuditGoal(const Board& board, int slot, const Object& entry) {
+    const int left = board.GetGoalRemainder(slot);
+    const std::string& shown = entry.Get<Label>("Label").Text();
+    if (entry.Child("CheckIcon").IsActive()) {
+        if (left > 0 && !board.IsGoalMet(slot))
+            throw FatalError("goal {} is ticked, with {} left", slot + 1, left);
+    } else if (shown != std::to_string(left)) {
+        throw FatalError("goal {} shows {}, with {} left", slot + 1, shown, left);
+    }
+}
+
 } // namespace
 
 void AuditBoardAtRest(const GameManager& game) {
@@ -39,6 +52,9 @@ void AuditBoardAtRest(const GameManager& game) {
     for (const CellData* cell : game.Cells())
         AuditCell(game, *cell);
     AuditPool(game);
+    for (int slot = 0;
+         const Object* entry : game.mFieldUI->Owner().Child("Top/TopBar/Mission/Grid").Children())
+        AuditGoal(game, slot++, *entry);
 }
 
 } // namespace orlivane

@@ -20,26 +20,49 @@ int NumberOf(const BotRun& run) {
     return run.stage ? run.stage->row.miIndex : run.number;
 }
 
-Tables& HoldingOnly(Tables& tables, const Stage& stage) {
-    MapTable maps;
-    for (const MapData& map : stage.maps)
-        maps.Add(map);
-    StageTable stages;
-    stages.Add(stage.row);
-    tables.Define(std::move(maps), std::move(stages));
-    return tables;
-}
+/// Plays one run after another.
+class Player {
+public:
+    Player(Resources& resources, Tables& tables) : mResources(resources), mTables(tables) {}
 
-BotResult Play(Resources& resources, Tables& tables, const BotRun& run) try {
-    Driver driver(resources, tables, {.seed = run.seed, .inMemory = true});
-    driver.Start(NumberOf(run));
-    BotResult result{Bot(driver, run.withFinale).Play()};
-    if (result.ending == Ending::Stuck)
-        result.fault = fmt::format("stuck in {}", NameOf(driver.Manager().mGameState));
-    return result;
-} catch (const std::exception& error) {
-    return {{}, error.what()};
-}
+    BotResult Play(const BotRun& run) {
+        BotResult result;
+        try {
+            Begin(run);
+            result = {Bot(*mDriver, run.withFinale).Play()};
+            if (result.ending == Ending::Stuck)
+                result.fault = fmt::format("stuck in {}", NameOf(mDriver->Manager().mGameState));
+        } catch (const std::exception& error) {
+            result.fault = error.what();
+        }
+        if (!result.fault.empty())
+            Leave();
+        return result;
+    }
+
+    /// Ends the game, and so removes its profile.
+    void Leave() { mDriver.reset(); }
+
+private:
+    void Begin(const BotRun& run) {
+        if (!run.stage)
+            return Boot(run.number, run.seed);
+        if (!mDriver) {
+            Boot(1, run.seed);
+            Bot(*mDriver).Play();
+        }
+        mDriver->SwitchTo(*run.stage, run.seed);
+    }
+
+    void Boot(int stage, std::uint64_t seed) {
+        mDriver.emplace(mResources, mTables, DriverOptions{.seed = seed, .inMemory = true});
+        mDriver->Start(stage);
+    }
+
+    Resources& mResources;
+    Tables& mTables;
+    std::optional<Driver> mDriver;
+};
 
 std::string Pack(const BotResult& result) {
     const Outcome outcome = result;
@@ -62,18 +85,18 @@ std::uint64_t SeedOfRun(std::uint64_t seed, int stage, int run) {
 
 void PlayRuns(Resources& resources, Tables& tables, std::span<const BotRun> runs, int jobs,
               const std::function<void(std::size_t, const BotResult&)>& report) {
-    Tables ownTables(resources);
-    const auto work = [&](std::size_t index) {
-        const BotRun& run = runs[index];
-        return Pack(Play(resources, run.stage ? HoldingOnly(ownTables, *run.stage) : tables, run));
-    };
-    Workers::Run(runs.size(), jobs, work, [&](std::size_t index, std::optional<std::string> answer) {
+    // Read before the workers are made, which then share it.
+    tables.Stages();
+    Player player(resources, tables);
+    const auto work = [&](std::size_t index) { return Pack(player.Play(runs[index])); };
+    const auto take = [&](std::size_t index, const std::optional<std::string>& answer) {
         BotResult result = answer ? Unpack(*answer) : BotResult{{}, "crashed"};
         if (!result.fault.empty())
             result.fault =
                 fmt::format("stage {}, seed {}: {}", NumberOf(runs[index]), runs[index].seed, result.fault);
         report(index, result);
-    });
+    };
+    RunInWorkers(runs.size(), jobs, {work, [&] { player.Leave(); }, take});
 }
 
 } // namespace orlivane

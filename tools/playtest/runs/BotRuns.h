@@ -13,11 +13,12 @@ class Resources;
 class Tables;
 struct Stage;
 
-/// One go of the bot at one stage, in a game of its own that starts from nothing and saves nothing.
+/// One go of the bot at one stage. Nothing is saved.
 struct BotRun {
-    /// A stage of the tables.
+    /// A stage of the tables, played in a game that boots for it.
     int number = 0;
-    /// Or else one that need be in no table, with its own number, moves and score target.
+    /// Or else one that need be in no table. It is played in a game that is going already, which is about
+    /// twice as quick, and the same seed gives the same moves and score.
     const Stage* stage = nullptr;
     std::uint64_t seed = 1;
     /// Without it a win is quicker, but its score and stars mean nothing.

@@ -21,19 +21,20 @@ namespace {
 constexpr itimerval kPatience{.it_value = {.tv_sec = 180}};
 
 /// It must never return or unwind into the code of the process that it is a copy of.
-[[noreturn]] void Serve(int socket, const Workers::Work& work) noexcept {
+[[noreturn]] void Serve(int socket, const Work& work) noexcept {
     for (std::size_t task = 0; recv(socket, &task, sizeof task, 0) == sizeof task;) {
         setitimer(ITIMER_VIRTUAL, &kPatience, nullptr);
-        const std::string answer = work(task);
+        const std::string answer = work.answer(task);
         send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
     }
+    work.finish();
     _exit(0);
 }
 
 /// One process, at work on one task.
 class Worker {
 public:
-    Worker(const Workers::Work& work, std::size_t task) {
+    Worker(const Work& work, std::size_t task) {
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0 || (mProcess = fork()) < 0)
             throw FatalError("a worker can't be started: {}", std::strerror(errno));
@@ -64,7 +65,7 @@ public:
     }
 
     std::optional<std::string> Answer() const {
-        char bytes[Workers::kLongestAnswer];
+        char bytes[Work::kLongestAnswer];
         const ssize_t size = recv(mSocket, bytes, sizeof bytes, 0);
         return size > 0 ? std::optional(std::string(bytes, size)) : std::nullopt;
     }
@@ -91,7 +92,7 @@ std::list<Worker>::iterator NextDone(std::list<Worker>& workers) {
 
 } // namespace
 
-void Workers::Run(std::size_t tasks, int jobs, const Work& work, const Take& take) {
+void RunInWorkers(std::size_t tasks, int jobs, const Work& work) {
     std::list<Worker> workers;
     std::map<std::size_t, std::optional<std::string>> answers;
     for (std::size_t given = 0, taken = 0; taken < tasks;) {
@@ -106,7 +107,7 @@ void Workers::Run(std::size_t tasks, int jobs, const Work& work, const Take& tak
             workers.erase(worker);
 
         for (; answers.contains(taken); ++taken)
-            take(taken, std::move(answers.extract(taken).mapped()));
+            work.take(taken, answers.extract(taken).mapped());
     }
 }
 

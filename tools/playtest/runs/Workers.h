@@ -7,18 +7,20 @@
 
 namespace orlivane {
 
-/// Does numbered tasks side by side in copies of this process, so that a crash costs only its own task.
-class Workers {
-public:
-    /// Runs in a worker, and gives some bytes: at least one, and at most kLongestAnswer.
-    using Work = std::function<std::string(std::size_t task)>;
-    /// Runs in this process. There is no answer if the worker died, or computed for minutes on end.
-    using Take = std::function<void(std::size_t task, std::optional<std::string> answer)>;
-
+/// Numbered tasks, to be done side by side in copies of this process, so that a crash costs only its own
+/// task.
+struct Work {
     static constexpr std::size_t kLongestAnswer = 1024;
 
-    /// The answers are taken in the order of the tasks, whatever the number of workers.
-    static void Run(std::size_t tasks, int jobs, const Work& work, const Take& take);
+    /// In a worker: does a task, and gives at least one byte.
+    std::function<std::string(std::size_t task)> answer;
+    /// In a worker, which runs no destructors: tidies up after its last task.
+    std::function<void()> finish;
+    /// In this process, in the order of the tasks. There is no answer if the worker died, or computed for
+    /// minutes on end.
+    std::function<void(std::size_t task, const std::optional<std::string>& answer)> take;
 };
+
+void RunInWorkers(std::size_t tasks, int jobs, const Work& work);
 
 } // namespace orlivane
