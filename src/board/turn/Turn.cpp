@@ -169,8 +169,7 @@ void Turn::EndBanner() {
 
 bool Turn::AwaitsMove() const {
     return mGameState == GameState::InputWait && mbCheckMission && !mBoard->mbStageComplete &&
-           !bShowFewMoveUI && mBoard->mbInfectionCheck && !mBoard->mIsProgressMissionIndicate &&
-           mBoard->FindHint();
+           !bShowFewMoveUI && !mBoard->mIsProgressMissionIndicate && mBoard->FindHint();
 }
 
 void Turn::BeginBoosterTurn() {
