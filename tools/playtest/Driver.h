@@ -70,6 +70,9 @@ public:
     World& GetWorld() { return Run().GetWorld(); }
     GameManager& Manager() { return Run().Manager(); }
 
+    /// What the next start runs on, for a test that brings a server or settings of its own.
+    PlatformOptions& NextPlatform() { return mOptions.platform; }
+
     ScriptedDevice device;
     /// If set, it is called after every step.
     std::function<void()> afterStep;

@@ -121,7 +121,9 @@ void LobbyUI::OnStart() {
     SetText("Bottom/MoreGame_Btn/Label", LM::GetMsg("moregame"));
     SetChildBtn(Owner().Child("Top"));
     SetChildBtn(Owner().Child("Bottom"));
-    mLabelCoin->SetNumber(std::min(game.iCoin(), game.iBeforeCoin));
+    // Left above the count by what a stage cost, it would keep the next gains off the label.
+    game.iBeforeCoin = std::min(game.iBeforeCoin, game.iCoin());
+    mLabelCoin->SetNumber(game.iBeforeCoin);
     SetStarBoxCountLabel();
     MakeStageList();
     SoundManager::Instance().PlaySceneBGM();
@@ -169,7 +171,7 @@ void LobbyUI::RefreshADUI() {
 
 void LobbyUI::RefreshUI() {
     MakeStageList();
-    UpdateText();
+    OnCompleteGoldPopupMove();
 }
 
 void LobbyUI::UpdateText() {
