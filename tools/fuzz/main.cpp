@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
 
 using namespace orlivane;
@@ -17,11 +18,13 @@ const std::map<std::string, std::unique_ptr<Target> (*)()> kTargets{
     {"push", MakePushTarget},    {"store", MakeStoreTarget},
 };
 
-/// Made before each input, since a signal handler can do no more than write it.
-std::string sRepeatHint;
+/// Made before each input, since a signal handler can do no more than write it. It has no destructor,
+/// because a sanitizer's leak check may abort after those have run.
+std::array<char, 100> sRepeatHint{};
 
 void OnCrashOrHang(int /*signal*/) {
-    [[maybe_unused]] const auto written = write(STDERR_FILENO, sRepeatHint.data(), sRepeatHint.size());
+    [[maybe_unused]] const auto written =
+        write(STDERR_FILENO, sRepeatHint.data(), std::strlen(sRepeatHint.data()));
     _exit(1);
 }
 
@@ -41,11 +44,13 @@ void Run(const Campaign& campaign) {
     std::uint64_t taken = 0;
     for (; campaign.minutes > 0 ? now() < end : tried < campaign.inputs; ++tried) {
         const std::uint64_t seed = campaign.seed + tried;
-        sRepeatHint = fmt::format("repeat with: fuzz {} --seed {} --inputs 1\n", campaign.reader, seed);
+        *fmt::format_to(sRepeatHint.data(), "repeat with: fuzz {} --seed {} --inputs 1\n", campaign.reader,
+                        seed) = '\0';
         alarm(kHangSeconds);
         Mutator mutator(seed);
         taken += target->Try(mutator) ? 1 : 0;
     }
+    alarm(0);
     fmt::print("{{\"reader\":\"{}\",\"inputs\":{},\"taken\":{}}}\n", campaign.reader, tried, taken);
 }
 
@@ -77,6 +82,6 @@ int main(int argc, char** argv) try {
     Run(campaign);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}; {}", error.what(), sRepeatHint.empty() ? "nothing was tried\n" : sRepeatHint);
+    fmt::print(stderr, "{}\n{}", error.what(), sRepeatHint.data());
     return 1;
 }
