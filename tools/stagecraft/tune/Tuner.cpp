@@ -36,8 +36,11 @@ Tuner::Tuner(StageBook& book, Composer& composer, PlayTrials play, Options optio
 
 std::map<int, double> Tuner::Tune(const std::vector<int>& numbers) {
     std::vector<Candidate> candidates;
-    for (const int number : numbers)
+    for (const int number : numbers) {
+        if (!mBook.Find(number))
+            throw FatalError("there is no stage {} to tune", number);
         candidates.push_back({number});
+    }
     FindLimits(std::move(candidates));
     return FindScores(numbers);
 }
@@ -77,7 +80,8 @@ bool Tuner::Judge(Candidate& candidate) {
     const MoveRange wanted = playedOut ? allowed : Narrowed(allowed);
     const int limit = MoveLimitFor(candidate.movesNeeded, aim);
 
-    if (!mBook.IsHandmade(number) && (limit < wanted.fewest || limit > wanted.most)) {
+    const bool mayChange = !mBook.IsHandmade(number) && candidate.recompositions < kMostRecompositions;
+    if (mayChange && (limit < wanted.fewest || limit > wanted.most)) {
         Recompose(candidate, limit < wanted.fewest ? 1 : -1);
         return false;
     }
@@ -88,8 +92,7 @@ bool Tuner::Judge(Candidate& candidate) {
 
 /// Steps the weight toward what is wanted. When that overshoots or runs out, the draw is to blame.
 void Tuner::Recompose(Candidate& candidate, int direction) {
-    if (++candidate.recompositions > kMostRecompositions)
-        throw FatalError("stage {}: nothing on its topic comes to a fair number of moves", candidate.number);
+    ++candidate.recompositions;
     Composer::Recipe& recipe = candidate.recipe;
     const int weight = recipe.weight + direction;
     if (candidate.trend == -direction || weight < StageDraft::kLightest || weight > StageDraft::kHeaviest) {
