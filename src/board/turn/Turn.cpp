@@ -145,8 +145,11 @@ void Turn::MoveToNextMap() {
 }
 
 void Turn::EndMapMove() {
-    if (mGameState == GameState::MapMove)
-        mGameState = GameState::InputWait;
+    if (mGameState != GameState::MapMove)
+        return;
+    mGameState = GameState::InputWait;
+    // At once, or the board would ask for a move in this step and refuse the drag in the next.
+    mBoard->SpreadCovers();
 }
 
 void Turn::FewMovePopupCheck() {
