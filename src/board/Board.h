@@ -40,10 +40,11 @@
 
 namespace orlivane {
 
-using StageConcerns = Assembly<BoardGrid, BoardBuilder, FallChains, BlockMotion, Refill, Settling, Turn, Swap,
-                               Hints, Shuffle, Finale, Matching, Destruction, BlastHolds, Blasts, JewelSpread,
-                               ColorBombs, DoubleColorBomb, Combinations, Boosters, TileDamage, BigTiles, BubbleShooters, Conveyors, Spreading, Gimmicks, Goals, GoalCounters,
-                               GoalFlights, Score, BoardShake, IdleTwinkle>;
+using StageConcerns =
+    Assembly<BoardGrid, BoardBuilder, FallChains, BlockMotion, Refill, Settling, Turn, Swap, Hints, Shuffle,
+             Finale, Matching, Destruction, BlastHolds, Blasts, JewelSpread, ColorBombs, DoubleColorBomb,
+             Combinations, Boosters, TileDamage, BigTiles, BubbleShooters, Conveyors, Spreading, Gimmicks,
+             Goals, GoalCounters, GoalFlights, Score, BoardShake, IdleTwinkle>;
 
 /// The board and all its rules. A stage's life is ResetStage, BuildStage, the steps, and DeathAllBlockData,
 /// which must come before its scene goes because the pooled blocks hang in that scene meanwhile.
@@ -95,6 +96,9 @@ public:
     std::vector<int> GetRandList(int iMax) const;
     /// VLine or HLine, by the dice.
     SBlockType RandomLine() const;
+
+    /// The blocks matched since the match sound last played, in this stage or an earlier one.
+    int iNormalPangSoundCnt = 0;
 
 private:
     BoardScreen* mScreen = nullptr;

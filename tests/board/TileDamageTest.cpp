@@ -63,8 +63,14 @@ TEST_F(TileDamageTest, AFrontTileWearsDownAndCountsOnce) {
 
 TEST_F(TileDamageTest, SomeTilesShrugOffSomeHits) {
     const std::pair<const char*, TileHit> cases[]{
-        {"wb", kBlast}, {"x1", kMatch}, {"x2", kMatch},   {"k0", kMatch},
-        {"k0", kBlast}, {"ev", kBlast}, {"ev", kPickAxe}, {"bs", kMatch},
+        {"wb", kBlast},
+        {"x1", kMatch},
+        {"x2", kMatch},
+        {"k0", kMatch},
+        {"k0", kBlast},
+        {"ev", kBlast},
+        {"ev", kPickAxe},
+        {"bs", kMatch},
     };
     for (const auto& [tile, hit] : cases) {
         Lay({std::string(tile) + " R"}, {});
@@ -186,7 +192,7 @@ TEST_F(TileDamageTest, BubblesLaySlatesOnBareCellsUntilEnoughAreCleared) {
 
     for (const int x : {1, 2, 5, 5, 5})
         board.BackDeath(Cell(x, 0));
-    EXPECT_EQ(board.miMissionbubbleShooterCount, 2);
+    EXPECT_EQ(board.miMissionbubleShooterCount, 2);
     board.FrontDeath(Cell(0, 0));
     EXPECT_EQ(Arrivals(), 2 + 3);
     EXPECT_TRUE(Shows({"bs R G B+i1 Y+jt P"}));

@@ -105,8 +105,7 @@ Routine Blasts::Explode(BlockData& bomb, bool jewel) {
     }
     mBoard->BreedJewelTile(cell, jewel);
     PlaySound(eSoundType::Use_Bomb);
-    for (GridStep step : kBombArea)
-        CheckDeathBlock(color, cell.miX + step.dx, cell.miY + step.dy, jewel);
+    FindBombPangDeathBlock(color, cell, jewel);
     EffectManager::Instance().AddPangBombEffect(cell.WorldPosition());
     if (PangBlock* picture = mBoard->GetPangBombDataRingBuffer())
         picture->RunBomb(color, SBlockType::Bomb, cell.WorldPosition());
@@ -117,6 +116,11 @@ Routine Blasts::BombFinish() {
     co_await NextFrame();
     --mBoard->iSpecialPang;
     mBoard->Props().Obj_Aura_Active->SetActive(false);
+}
+
+void Blasts::FindBombPangDeathBlock(BlockType color, const CellData& centre, bool jewel) {
+    for (GridStep step : kBombArea)
+        CheckDeathBlock(color, centre.miX + step.dx, centre.miY + step.dy, jewel);
 }
 
 void Blasts::CheckDeathBlock(BlockType color, int x, int y, bool jewel) {

@@ -50,6 +50,7 @@ public:
 private:
     Routine Sweep(SBlockType line, const CellData& from, bool jewel, float delay);
     Routine Explode(BlockData& bomb, bool jewel);
+    void FindBombPangDeathBlock(BlockType color, const CellData& centre, bool jewel);
     bool IsSparedByLine(const BlockData& block) const;
 
     int mSweeps = 0;

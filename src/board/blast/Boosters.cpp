@@ -65,7 +65,13 @@ Routine Boosters::SweepCarpet(Object& carpet, const CellData& first, Direction w
     PlaySound(eSoundType::Carpet_move);
     tween::Value(mBoard->StageObject(), -kRunUp, kFlight - kRunUp, kSweepSeconds, place);
 
-    // Its front edge, a cell ahead of its middle, is what hits.
+    mBoard->Run(FindSkillLineBombDeathBlock(first, way, jewel));
+    co_await Seconds(kSweepSeconds);
+    carpet.SetActive(false);
+}
+
+/// The carpet's front edge, a cell ahead of its middle, is what hits.
+Routine Boosters::FindSkillLineBombDeathBlock(const CellData& first, Direction way, bool jewel) {
     const SkillType skill = way == Direction::Right ? SkillType::HLine : SkillType::VLine;
     Timeline timeline(mBoard->StageObject());
     co_await timeline.At((kRunUp - 1) * kSecondsPerCell);
@@ -73,8 +79,6 @@ Routine Boosters::SweepCarpet(Object& carpet, const CellData& first, Direction w
         mBoard->CheckLineBombCellBlockDeath(cell->miIdx, jewel, skill);
         co_await timeline.After(kSecondsPerCell);
     }
-    co_await timeline.At(kSweepSeconds);
-    carpet.SetActive(false);
 }
 
 void Boosters::Spend(int itemIndex) {

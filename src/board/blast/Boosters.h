@@ -24,6 +24,7 @@ public:
 private:
     Routine SkillLineLinePang(const CellData& cell);
     Routine SweepCarpet(Object& carpet, const CellData& first, Direction way, bool jewel);
+    Routine FindSkillLineBombDeathBlock(const CellData& first, Direction way, bool jewel);
     void Spend(int itemIndex);
 };
 

@@ -123,12 +123,16 @@ Routine Combinations::BombBombPang(BlockData& block) {
     mBoard->BreedJewelTile(cell, jewel);
     PlaySound(eSoundType::Matching_BombX2);
     mBoard->ReleaseAura();
-    for (const GridStep step : kDoubleBombArea)
-        mBoard->CheckDeathBlock(color, cell.miX + step.dx, cell.miY + step.dy, jewel);
+    FindBombBombPangDeathBlcok(color, cell, jewel);
     EffectManager::Instance().AddPangBombX2Effect(cell.WorldPosition());
     if (PangBlock* picture = mBoard->GetPangBomb2DataRingBuffer())
         picture->RunBomb(color, SBlockType::None, cell.WorldPosition());
     co_await mBoard->BombFinish();
+}
+
+void Combinations::FindBombBombPangDeathBlcok(BlockType color, const CellData& centre, bool jewel) {
+    for (const GridStep step : kDoubleBombArea)
+        mBoard->CheckDeathBlock(color, centre.miX + step.dx, centre.miY + step.dy, jewel);
 }
 
 } // namespace orlivane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Concern.h"
+#include "core/kinds/BlockType.h"
 #include "core/kinds/SBlockType.h"
 #include "engine/scene/Routine.h"
 
@@ -21,6 +22,7 @@ private:
     Routine LineLinePang(BlockData& block);
     Routine LineBombPang(BlockData& block);
     Routine BombBombPang(BlockData& block);
+    void FindBombBombPangDeathBlcok(BlockType color, const CellData& centre, bool jewel);
     void SweepThree(SBlockType line, const CellData& centre, bool jewel);
     void FireColorBomb(BlockData& first, BlockData& second, SBlockType stype);
 };

@@ -15,9 +15,7 @@ void BlockMotion::CheckMove(BlockData& block) {
         Drop(block, mBoard->SlotPosition(*mBoard->GetCellData(block.miNextIdxInNew), block.CellIdx()));
     } else if (CellData* below = mBoard->FindFall(block)) {
         Fall(block, *below);
-    } else if (CellData* beside = mBoard->FindSlide(block)) {
-        Slide(block, *beside);
-    } else if (std::exchange(block.bounceCheck, false)) {
+    } else if (!CheckSideMove(block) && std::exchange(block.bounceCheck, false)) {
         Land(block);
     }
 }
@@ -52,16 +50,21 @@ void BlockMotion::Fall(BlockData& block, CellData& to) {
     Drop(block, to.LocalPosition());
 }
 
-void BlockMotion::Slide(BlockData& block, CellData& to) {
+/// Starts a slide, if the block can make one.
+bool BlockMotion::CheckSideMove(BlockData& block) {
+    CellData* to = mBoard->FindSlide(block);
+    if (!to)
+        return false;
     CellData& from = *block.Cell();
     if (!mBoard->CheckPrevStoneBlock(from)) {
         mBoard->CreateNewBlockData(from);
         from.isEmptyCell = false;
     }
-    to.isEmptyCell = false;
+    to->isEmptyCell = false;
     block.mSlidFrom[from.miIdx] = true;
-    block.PlaceIn(to);
-    Drop(block, to.LocalPosition());
+    block.PlaceIn(*to);
+    Drop(block, to->LocalPosition());
+    return true;
 }
 
 void BlockMotion::Drop(BlockData& block, Vec2 target) {
@@ -69,8 +72,13 @@ void BlockMotion::Drop(BlockData& block, Vec2 target) {
     block.Owner().Start(Co_AccelMove(block, target));
 }
 
+/// It bounces off whatever block has the next index. After the end of a chain that is -1, so a block on the
+/// floor bounces while a new one is about to enter.
 void BlockMotion::Land(BlockData& block) {
-    if (block.Cell() && mBoard->GetBlockData(block.Cell()->miNextIdx))
+    const auto isNext = [&block](const BlockData* other) {
+        return other->CellIdx() == block.Cell()->miNextIdx;
+    };
+    if (!block.Cell() || std::ranges::any_of(mBoard->Blocks(), isNext))
         block.View().MoveFinishBounce();
 }
 

@@ -28,7 +28,7 @@ public:
 private:
     bool CanAdvanceInQueue(const BlockData& block) const;
     void Fall(BlockData& block, CellData& to);
-    void Slide(BlockData& block, CellData& to);
+    bool CheckSideMove(BlockData& block);
     void Drop(BlockData& block, Vec2 target);
     void Land(BlockData& block);
     Routine Co_AccelMove(BlockData& block, Vec2 target);

@@ -64,7 +64,8 @@ CellData* FallChains::NextCellOf(const BlockData& block) const {
 
 CellData* FallChains::FindFall(const BlockData& block) const {
     CellData* last = nullptr;
-    for (CellData* next = NextCellOf(block); next && next->isActiveCell(); next = mBoard->GetCellData(next->miNextIdx))
+    for (CellData* next = NextCellOf(block); next && next->isActiveCell();
+         next = mBoard->GetCellData(next->miNextIdx))
         last = next;
     return last;
 }
@@ -82,7 +83,10 @@ CellData* FallChains::FindSlide(const BlockData& block) const {
 CellData* FallChains::SlideAlong(const CellData& from, bool isleft) const {
     CellData* last = nullptr;
     std::bitset<Constant::CELL_COUNT> passed;
-    for (CellData* next = GetSideMoveCell(from, isleft); next && !passed[next->miIdx]; next = GetSideMoveCell(*next, isleft)) {
+    const auto after = [&](const CellData& cell) {
+        return mBoard->GetCellData(GetSideMoveIndex(cell, isleft));
+    };
+    for (CellData* next = after(from); next && !passed[next->miIdx]; next = after(*next)) {
         last = next;
         passed[next->miIdx] = true;
         if (IsNextCellEmpty(*next))
@@ -91,10 +95,12 @@ CellData* FallChains::SlideAlong(const CellData& from, bool isleft) const {
     return last;
 }
 
-CellData* FallChains::GetSideMoveCell(const CellData& from, bool isleft) const {
-    CellData* to = mBoard->GetNeighbor(from, Diagonal(FlowOf(from), isleft));
-    const bool takesSlide = to && to->isActiveCell() && CheckPrevStoneBlock(*to) && CheckEmptyCell(*to) && !CheckPrevBlock(*to);
-    return takesSlide ? to : nullptr;
+/// One step of a slide; kOffBoard if there is none.
+int FallChains::GetSideMoveIndex(const CellData& from, bool isleft) const {
+    const CellData* to = mBoard->GetNeighbor(from, Diagonal(FlowOf(from), isleft));
+    const bool takesSlide =
+        to && to->isActiveCell() && CheckPrevStoneBlock(*to) && CheckEmptyCell(*to) && !CheckPrevBlock(*to);
+    return takesSlide ? to->miIdx : kOffBoard;
 }
 
 } // namespace orlivane

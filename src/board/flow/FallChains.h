@@ -31,7 +31,7 @@ private:
     bool CheckEmptyCell(const CellData& cell) const;
     bool IsNextCellEmpty(const CellData& cell) const;
     CellData* SlideAlong(const CellData& from, bool isleft) const;
-    CellData* GetSideMoveCell(const CellData& from, bool isleft) const;
+    int GetSideMoveIndex(const CellData& from, bool isleft) const;
 };
 
 } // namespace orlivane

@@ -56,7 +56,7 @@ void Settling::StepRestingBlock(BlockData& block) {
     const bool delivered =
         IsArtifact(block.mType) && cell && cell->mbArtifactEnd && !cell->IsExistFrontTile();
     if (delivered && mBoard->miDragMove == 0) {
-        cell->View().FlashGoalSpot();
+        cell->View().SetGoalSpotSprite();
         mBoard->Death(block, kMatchHit);
     } else {
         mBoard->CheckMove(block);

@@ -10,7 +10,8 @@ namespace {
 
 template <class Test>
 int CountCells(const BoardGrid::Map& map, Test test) {
-    return static_cast<int>(std::ranges::count_if(map.cells, [test](const CellData* cell) { return test(*cell); }));
+    return static_cast<int>(
+        std::ranges::count_if(map.cells, [test](const CellData* cell) { return test(*cell); }));
 }
 
 template <class Test>
@@ -20,7 +21,9 @@ int CountFronts(const BoardGrid::Map& map, Test test) {
 
 template <class Test>
 int CountKinds(const BoardGrid::Map& map, Test test) {
-    return static_cast<int>(std::ranges::count_if(map.blocks, [test](const BlockData* block) { return block->IsAlive() && test(block->mType); }));
+    return static_cast<int>(std::ranges::count_if(map.mBlockDataList, [test](const BlockData* block) {
+        return block->IsAlive() && test(block->mType);
+    }));
 }
 
 template <class Kind>
@@ -33,7 +36,8 @@ bool HasBackSlate(const CellData& cell) {
 }
 
 bool LacksJewelTile(const CellData& cell) {
-    return cell.HasBackTile() && cell.mBType != TileType::JewelTile && !IsConveyor(cell.mBType) && !IsFixture(cell.mFType);
+    return cell.HasBackTile() && cell.mBType != TileType::JewelTile && !IsConveyor(cell.mBType) &&
+           !IsFixture(cell.mFType);
 }
 
 bool HidesPainting(const CellData& cell) {
@@ -77,7 +81,7 @@ int GoalCounters::GetRemainCount(MissionType type) const {
     }
 }
 
-int GoalCounters::GetTotalSlateCount() const {
+int GoalCounters::GetRemainSlateCount() const {
     int slates = 0;
     for (const BoardGrid::Map& map : mBoard->Maps())
         slates += CountCells(map, HasBackSlate);

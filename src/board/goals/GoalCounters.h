@@ -15,9 +15,12 @@ public:
     /// play; gold bars and crayons at all maps; iron boxes and combo lights at the first.
     int GetRemainCount(MissionType type) const;
     /// On all maps.
-    int GetTotalSlateCount() const;
+    int GetRemainSlateCount() const;
     /// The live blocks of one kind on the map in play, with those that are yet to enter it.
     int CountBlocks(BlockType type) const;
+    int GetRemainColorDisBlock(BlockType obstacle) const { return CountBlocks(obstacle); }
+    bool isExistArtifactA() const { return CountBlocks(BlockType::Artifact) > 0; }
+    bool isExistArtifactB() const { return CountBlocks(BlockType::Artifact_B) > 0; }
 
     /// Raised as the boxes are built, and lowered by whatever takes a piece out.
     int miRemainGoldBarCnt = 0;

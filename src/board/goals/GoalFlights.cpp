@@ -32,7 +32,8 @@ void GoalFlights::CheckMissionBlockEffect(MissionType type, Vec2 position, Block
         return;
 
     const Vec2 goal = mBoard->Screen().GetGoalPositionByMissionIndex(slot);
-    GoalFlyer::Take().Launch(IconOf(type, blockType, paintType), {position, Constant::MemQuestP1, goal});
+    GoalFlyer::Take().AddMissionBlockEffect(IconOf(type, blockType, paintType),
+                                            {position, Constant::MemQuestP1, goal});
     mBoard->Run(Arrive(slot));
 }
 

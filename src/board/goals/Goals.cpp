@@ -43,20 +43,21 @@ int Goals::GetMissionCount(int slot) const {
 
 std::string_view Goals::GetGoalIconName(int slot) const {
     const MissionType type = GetMissionType(slot);
-    return CollectsBlocks(type) ? GetBlockNameByType(mBoard->mCurMapData->miM_Value[slot]) : GetMissionIconByMissionType(type);
+    return CollectsBlocks(type) ? GetBlockNameByType(mBoard->mCurMapData->miM_Value[slot])
+                                : GetMissionIconByMissionType(type);
 }
 
 int Goals::GetGoalRemainder(int slot) const {
     const auto shortOf = [&](int collected) { return std::max(GetMissionCount(slot) - collected, 0); };
     switch (const MissionType type = GetMissionType(slot)) {
     case MissionType::Score: return GetMissionCount(slot);
-    case MissionType::bSlate: return mBoard->GetTotalSlateCount();
-    case MissionType::DisColor: return mBoard->CountBlocks(mBoard->mCurMapData->miM_Value[slot]);
+    case MissionType::bSlate: return mBoard->GetRemainSlateCount();
+    case MissionType::DisColor: return mBoard->GetRemainColorDisBlock(mBoard->mCurMapData->miM_Value[slot]);
     case MissionType::Block: return shortOf(miMissionBlockCount[slot]);
     case MissionType::Artifact: return shortOf(miMissionFindTreasureCount);
     case MissionType::Artifact_B: return shortOf(miMissionFindTreasureCount_2);
     case MissionType::Bag: return shortOf(miMissionBagCount);
-    case MissionType::BubbleShooter: return shortOf(miMissionbubbleShooterCount);
+    case MissionType::BubbleShooter: return shortOf(miMissionbubleShooterCount);
     default: return std::max(mBoard->GetRemainCount(type), 0);
     }
 }
@@ -76,7 +77,8 @@ bool Goals::IsGoalMet(int slot) const {
 
 bool Goals::AreBlockTalliesFull() const {
     for (int slot = 0; slot < GetMissionTypeCnt(); ++slot)
-        if (CollectsBlocks(GetMissionType(slot)) && miMissionBlockCount[slot] < mBoard->mCurMapData->miM_Count[slot])
+        if (CollectsBlocks(GetMissionType(slot)) &&
+            miMissionBlockCount[slot] < mBoard->mCurMapData->miM_Count[slot])
             return false;
     return true;
 }
@@ -91,9 +93,9 @@ bool Goals::AreColorObstaclesGone() const {
 Ret_Mission Goals::CheckMission(int slot) {
     const bool met = IsGoalMet(slot);
     if (GetMissionType(slot) == MissionType::Artifact)
-        mBoard->bCreateArtifactA = !met && mBoard->CountBlocks(BlockType::Artifact) == 0;
+        mBoard->bCreateArtifactA = !met && !mBoard->isExistArtifactA();
     if (GetMissionType(slot) == MissionType::Artifact_B)
-        mBoard->bCreateArtifactB = !met && mBoard->CountBlocks(BlockType::Artifact_B) == 0;
+        mBoard->bCreateArtifactB = !met && !mBoard->isExistArtifactB();
     if (met)
         return Ret_Mission::Clear;
     return mBoard->miMoveCount > 0 ? Ret_Mission::None : Ret_Mission::Fail;
@@ -118,11 +120,11 @@ void Goals::TallyBlock(BlockData& block) {
         return;
     for (int slot = 0; slot < GetMissionTypeCnt(); ++slot)
         if (CollectsBlocks(GetMissionType(slot)) && Fits(block, mBoard->mCurMapData->miM_Value[slot]))
-            TallyForSlot(slot);
+            PlusMissionBlockCount(slot);
 }
 
 /// No icon flies to these goals: the shown count follows at once. The block in question is still alive.
-void Goals::TallyForSlot(int slot) {
+void Goals::PlusMissionBlockCount(int slot) {
     const int left = GetGoalRemainder(slot);
     if (miMissionBlockCount[slot] < mBoard->mCurMapData->miM_Count[slot])
         ++miMissionBlockCount[slot];

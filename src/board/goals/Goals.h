@@ -48,7 +48,7 @@ public:
     int miMissionFindTreasureCount = 0;
     int miMissionFindTreasureCount_2 = 0;
     int miMissionBagCount = 0;
-    int miMissionbubbleShooterCount = 0;
+    int miMissionbubleShooterCount = 0;
     /// Every goal is met on the map in play: refills take all six colours, no more icons fly, and the screen
     /// refuses its buttons.
     bool mbAllBlockCreateCheck = false;
@@ -56,7 +56,7 @@ public:
 private:
     bool AreBlockTalliesFull() const;
     bool AreColorObstaclesGone() const;
-    void TallyForSlot(int slot);
+    void PlusMissionBlockCount(int slot);
 
     std::array<int, MapData::kGoalSlots> miMissionBlockCount{};
 };

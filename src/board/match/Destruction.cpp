@@ -14,6 +14,14 @@ constexpr int kHitPoints = 10;
 /// A marble that a hit lights stays lit through the end of this move and goes out at the end of the next.
 constexpr int kLitMarbleMoves = 2;
 
+bool IsMatchColorFSlate(BlockType color, TileType front) {
+    return IsColorSlate(front) && ColorIndexOf(front) == ColorIndexOf(color);
+}
+
+bool IsMatchColorDisBlock(BlockType color, BlockType obstacle) {
+    return isColorDisBlock(obstacle) && ColorIndexOf(obstacle) == ColorIndexOf(color);
+}
+
 } // namespace
 
 void Destruction::Death(BlockData& block, BlockHit hit) {
@@ -146,14 +154,14 @@ void Destruction::SplashCheck(const BlockData& block) {
 
 void Destruction::PangNearSplashTileBlock(BlockType color, CellData& neighbor, Direction side) {
     const TileType front = neighbor.mFType;
-    const auto hasColor = [color](auto thing) { return IsColor(color) && ColorIndexOf(thing) == ColorIndexOf(color); };
-    if (IsSplashable(front) || hasColor(front) || front == ExtensionTowards(side))
+    if (IsPossibleSplashPangInFTile(front) || IsMatchColorFSlate(color, front) ||
+        front == ExtensionTowards(side))
         return mBoard->FrontDeath(neighbor);
     if (IsCrayonBox(front))
         return mBoard->FrontDeath(neighbor, {.colorCheck = color});
 
     BlockData* block = neighbor.HasFrontTile() ? nullptr : neighbor.Block();
-    if (block && (IsDisBlock(block->mType) || (isColorDisBlock(block->mType) && hasColor(block->mType))))
+    if (block && (IsDisBlock(block->mType) || IsMatchColorDisBlock(color, block->mType)))
         Death(*block, kMatchHit);
 }
 

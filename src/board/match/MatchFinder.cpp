@@ -27,7 +27,8 @@ bool MatchList::Holds(int cell) const {
     return cell >= first && cell <= At(iCount - 1) && (cell - first) % stride == 0;
 }
 
-MatchFinder::MatchFinder(const Kinds& kinds, int swappedA, int swappedB) : mSwappedA(swappedA), mSwappedB(swappedB) {
+MatchFinder::MatchFinder(const Kinds& kinds, int swappedA, int swappedB)
+    : mSwappedA(swappedA), mSwappedB(swappedB) {
     for (SearchDir dir : {SearchDir::X, SearchDir::Y})
         for (int iCount : {kColorBombRun, kLineRun, kPlainRun})
             MatchLinePattern(kinds, dir, iCount);
@@ -39,7 +40,8 @@ void MatchFinder::MatchLinePattern(const Kinds& kinds, SearchDir dir, int iCount
     const bool across = dir == SearchDir::X;
     for (int line = 0; line < kSide; ++line) {
         for (int start = 0; start + iCount <= kSide; ++start) {
-            const MatchList run{across ? GetIdx(start, line) : GetIdx(line, start), across ? 1 : kSide, iCount};
+            const MatchList run{across ? GetIdx(start, line) : GetIdx(line, start), across ? 1 : kSide,
+                                iCount};
             const Code& code = maMatch[run.first];
             if (!IsUniform(kinds, run) || (across ? code.across : code.down) > 0)
                 continue;
@@ -55,7 +57,7 @@ void MatchFinder::AddRow(MatchList run) {
         maMatch[cell].across = static_cast<char>(run.iCount);
         maMatch[cell].role = IsSwapped(cell) ? Role::Spot : Role::Member;
         if (IsSwapped(cell) && run.iCount > kPlainRun)
-            run.spot = cell;
+            run.iSBIndex = cell;
     }
     mRuns.push_back(run);
 }
@@ -72,12 +74,12 @@ void MatchFinder::AddColumn(MatchList run) {
             run.bUse = true;
             if ((IsSwapped(cell) || !std::exchange(hasCrossed, true)) && CheckUseMatchList(cell)) {
                 code.role = Role::Crossing;
-                run.spot = cell;
+                run.iSBIndex = cell;
             }
         } else if (IsSwapped(cell)) {
             code.role = Role::Spot;
             if (run.iCount > kPlainRun)
-                run.spot = cell;
+                run.iSBIndex = cell;
         }
     }
     mRuns.push_back(run);
@@ -88,15 +90,15 @@ bool MatchFinder::CheckUseMatchList(int cell) {
     MatchList& row = *std::ranges::find_if(mRuns, [cell](const MatchList& run) { return run.Holds(cell); });
     if (std::exchange(row.bUse, true))
         return false;
-    row.spot = cell;
+    row.iSBIndex = cell;
     return true;
 }
 
 /// A long run that neither a swap nor a crossing has given a spot has it in its first cell.
 void MatchFinder::MatchLineInspection(MatchList& run) {
-    if (run.bUse || run.iCount == kPlainRun || run.spot >= 0)
+    if (run.bUse || run.iCount == kPlainRun || run.iSBIndex >= 0)
         return;
-    run.spot = run.first;
+    run.iSBIndex = run.first;
     maMatch[run.first].role = Role::Spot;
 }
 
@@ -113,10 +115,10 @@ SBlockType MatchFinder::SpecialAt(int cell) const {
     return code.down == kLineRun ? SBlockType::HLine : SBlockType::None;
 }
 
-int MatchFinder::SpotFor(int cell) const {
+int MatchFinder::GetTargetTransform(int cell) const {
     for (const MatchList& run : mRuns)
-        if (run.spot >= 0 && run.Holds(cell))
-            return run.spot;
+        if (run.iSBIndex >= 0 && run.Holds(cell))
+            return run.iSBIndex;
     return -1;
 }
 

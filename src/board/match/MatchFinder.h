@@ -18,7 +18,7 @@ struct MatchList {
     /// It crosses a run of the other axis that it shares a special with, or may have.
     bool bUse = false;
     /// The cell in which its special is born, or -1.
-    int spot = -1;
+    int iSBIndex = -1;
 
     int At(int position) const { return first + position * stride; }
     bool Holds(int cell) const;
@@ -39,7 +39,7 @@ public:
     bool IsMatched(int cell) const { return maMatch[cell].role != Role::None; }
     SBlockType SpecialAt(int cell) const;
     /// The cell that a matched block flies into, or -1.
-    int SpotFor(int cell) const;
+    int GetTargetTransform(int cell) const;
 
 private:
     enum class SearchDir { X, Y };

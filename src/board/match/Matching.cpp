@@ -22,7 +22,8 @@ constexpr int kBlocksPerMatchSound = 3;
 MatchFinder::Kinds Matching::MatchableKinds() const {
     MatchFinder::Kinds kinds;
     for (const CellData* cell : mBoard->Cells()) {
-        const BlockType kind = cell->Block() && !IsBlind(cell->mFType) ? cell->Block()->mType : BlockType::None;
+        const BlockType kind =
+            cell->Block() && !IsBlind(cell->mFType) ? cell->Block()->mType : BlockType::None;
         kinds[cell->miIdx] = IsColor(kind) || kind == BlockType::Compass ? kind : BlockType::None;
     }
     return kinds;
@@ -45,7 +46,7 @@ void Matching::Resolve(BlockData& block, const MatchFinder& found) {
     mBoard->ResetShuffleCount();
     if (const SBlockType special = found.SpecialAt(block.CellIdx()); special != SBlockType::None)
         ChangeBlockSType(block, special);
-    else if (BlockData* spot = mBoard->GetBlockData(found.SpotFor(block.CellIdx())))
+    else if (BlockData* spot = mBoard->GetBlockData(found.GetTargetTransform(block.CellIdx())))
         GoTomb(block, *spot);
     else
         DestroyMatched(block);
@@ -55,7 +56,8 @@ void Matching::SpreadJewelTiles(const MatchList& run) {
     std::vector<CellData*> cells;
     for (int i = 0; i < run.iCount; ++i)
         cells.push_back(mBoard->GetCellData(run.At(i)));
-    if (!mBoard->HasGoal(MissionType::JewelTile) || std::ranges::count(cells, TileType::JewelTile, &CellData::mBType) == 0)
+    if (!mBoard->HasGoal(MissionType::JewelTile) ||
+        std::ranges::count(cells, TileType::JewelTile, &CellData::mBType) == 0)
         return;
     for (CellData* cell : cells)
         if (mBoard->BreedJewelTile(*cell, true))
@@ -63,7 +65,8 @@ void Matching::SpreadJewelTiles(const MatchList& run) {
 }
 
 void Matching::DestroyMatched(BlockData& block) {
-    if (++iNormalPangSoundCnt % kBlocksPerMatchSound == 0)
+    mBoard->iNormalPangSoundCnt = (mBoard->iNormalPangSoundCnt + 1) % kBlocksPerMatchSound;
+    if (mBoard->iNormalPangSoundCnt == 0)
         PlaySound(eSoundType::Matching_Normal);
     mBoard->Death(block, kMatchHit);
 }
@@ -107,7 +110,8 @@ void Matching::BreakPrison(CellData& cell) {
 }
 
 void Matching::WaitChangeBlockSType(BlockData& block) {
-    if (block.mWaitSBlockType == SBlockType::None || std::ranges::any_of(block.mTombChildList, &BlockData::IsAlive))
+    if (block.mWaitSBlockType == SBlockType::None ||
+        std::ranges::any_of(block.mTombChildList, &BlockData::IsAlive))
         return;
     block.mTombChildList.clear();
     block.mSType = std::exchange(block.mWaitSBlockType, SBlockType::None);

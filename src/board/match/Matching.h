@@ -36,8 +36,6 @@ private:
     void DestroyMatched(BlockData& block);
     void BreakPrison(CellData& cell);
     void Celebrate(BlockData& newborn);
-
-    int iNormalPangSoundCnt = 0;
 };
 
 } // namespace orlivane

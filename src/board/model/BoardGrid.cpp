@@ -31,7 +31,7 @@ std::span<CellData* const> BoardGrid::Cells() const {
 
 const std::vector<BlockData*>& BoardGrid::Blocks() const {
     static const std::vector<BlockData*> kNone;
-    return mMaps.empty() ? kNone : mMaps[miCurFieldMapsIndex].blocks;
+    return mMaps.empty() ? kNone : mMaps[miCurFieldMapsIndex].mBlockDataList;
 }
 
 BlockData* BoardGrid::GetBlockData(int idx) const {
@@ -49,7 +49,7 @@ BlockData& BoardGrid::AddBlockData(int iNo, Vec2 localPosition) {
     BlockData& block = mBoard->GetBlockDataRingBuffer();
     block.miNo = iNo;
     block.mState = BlockState::Wait;
-    mMaps[iNo].blocks.push_back(&block);
+    mMaps[iNo].mBlockDataList.push_back(&block);
 
     Object& object = block.Owner();
     object.SetParent(*mBoard->Props().mBlockListObj);
@@ -60,13 +60,13 @@ BlockData& BoardGrid::AddBlockData(int iNo, Vec2 localPosition) {
 }
 
 void BoardGrid::Delete(BlockData& block) {
-    std::erase(mMaps[block.miNo].blocks, &block);
+    std::erase(mMaps[block.miNo].mBlockDataList, &block);
     block.Park(BlockPool());
 }
 
 void BoardGrid::ClearMaps() {
     for (Map& map : mMaps) {
-        for (BlockData* block : std::exchange(map.blocks, {}))
+        for (BlockData* block : std::exchange(map.mBlockDataList, {}))
             block->Park(BlockPool());
         for (CellData* cell : std::exchange(map.cells, {}))
             cell->Owner().Destroy();

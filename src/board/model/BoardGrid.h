@@ -23,7 +23,7 @@ public:
         /// By index; empty until the map is built.
         std::vector<CellData*> cells;
         /// In the order they came into play, with those that are dying or wait in a spawn slot.
-        std::vector<BlockData*> blocks;
+        std::vector<BlockData*> mBlockDataList;
     };
 
     std::span<const Map> Maps() const { return mMaps; }

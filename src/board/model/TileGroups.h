@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/kinds/Conveyor.h"
 #include "board/model/Direction.h"
+#include "core/kinds/Conveyor.h"
 #include "core/kinds/TileType.h"
 
 /// Names for the ranges of TileType that the rules treat alike.
@@ -99,7 +99,7 @@ constexpr bool IsBlockingFront(TileType t) {
 }
 
 /// Takes a hit from any match beside it. Coloured slates, crayon boxes and map extensions are choosier.
-constexpr bool IsSplashable(TileType t) {
+constexpr bool IsPossibleSplashPangInFTile(TileType t) {
     using enum TileType;
     return IsPlainSlate(t) || IsBlind(t) || t == Web || t == Bag || t == Torch_Off || t == Cave_Open ||
            IsGoldBar(t) || IsIronBox(t) || t == BubbleShooter || IsComboLight(t);

@@ -39,7 +39,8 @@ void BoardBuilder::CreateCell(int iNo, int iIndex) {
     cell.SetData(iNo, iIndex, map);
 
     const Vec2 corner = props.mStartPoint.at(mBoard->mCurStageData->miWayPoint[iNo] - 1)->LocalPosition();
-    object.SetLocalPosition(corner + Vec2(cell.miX * Constant::CELL_WIDTH, -cell.miY * Constant::CELL_HEIGHT));
+    object.SetLocalPosition(corner +
+                            Vec2(cell.miX * Constant::CELL_WIDTH, -cell.miY * Constant::CELL_HEIGHT));
     mBoard->AddCellData(cell);
     mBoard->Screen().BindCell(object);
 
@@ -79,7 +80,8 @@ BlockType BoardBuilder::GetRandomType_First(const CellData& cell, const MapData&
     const std::vector<BlockType> enabled = ColorsOf(map);
     std::vector<BlockType> allowed = enabled;
     std::erase_if(allowed, [&](BlockType color) {
-        const bool inRow = placed(-1, 0) == color && (placed(-2, 0) == color || (rightMatches && preset(right) == color));
+        const bool inRow =
+            placed(-1, 0) == color && (placed(-2, 0) == color || (rightMatches && preset(right) == color));
         const bool inColumn = placed(0, -1) == color && (placed(0, -2) == color || preset(below) == color);
         return inRow || inColumn;
     });
@@ -104,17 +106,21 @@ void BoardBuilder::SetAllCellPrevIndex(int iNo) {
 }
 
 void BoardBuilder::SetAllCellStartIndex(int iNo) {
-    for (CellData* cell : mBoard->Maps()[iNo].cells) {
-        const CellData* first = cell;
-        while (first->miPrevIdx >= 0)
-            first = mBoard->GetCellData(iNo, first->miPrevIdx);
-        cell->miStartIdx = first->miPrevIdx == CellData::kNoCreate ? CellData::kNoCreate : first->miIdx;
-    }
+    for (CellData* cell : mBoard->Maps()[iNo].cells)
+        cell->miStartIdx = GetCellStartIndex(*cell);
+}
+
+int BoardBuilder::GetCellStartIndex(const CellData& cell) const {
+    const CellData* first = &cell;
+    while (first->miPrevIdx >= 0)
+        first = mBoard->GetCellData(cell.miNo, first->miPrevIdx);
+    return first->miPrevIdx == CellData::kNoCreate ? CellData::kNoCreate : first->miIdx;
 }
 
 /// Only the first map has artifact goals, paintings and combo lights.
 void BoardBuilder::SetUpFirstMap() {
-    const bool collectsArtifacts = mBoard->HasGoal(MissionType::Artifact) || mBoard->HasGoal(MissionType::Artifact_B);
+    const bool collectsArtifacts =
+        mBoard->HasGoal(MissionType::Artifact) || mBoard->HasGoal(MissionType::Artifact_B);
     for (CellData* cell : mBoard->Cells()) {
         if (collectsArtifacts && cell->mBType == TileType::Goal) {
             cell->mbArtifactEnd = true;
@@ -123,7 +129,7 @@ void BoardBuilder::SetUpFirstMap() {
         if (isPaintingTile(cell->mFType))
             SettingPaintingChild(*cell);
         else if (cell->mFType == TileType::ComboLightParent)
-            SettingComboLightChild(*cell);
+            Set2x2CellChild(*cell);
         cell->UpdateData();
     }
 }
@@ -145,7 +151,7 @@ void BoardBuilder::SettingPaintingChild(CellData& parent) {
     }
 }
 
-void BoardBuilder::SettingComboLightChild(CellData& parent) {
+void BoardBuilder::Set2x2CellChild(CellData& parent) {
     parent.mIBigCellParentIndex = parent.miIdx;
     for (GridStep step : {GridStep{1, 0}, GridStep{0, 1}, GridStep{1, 1}}) {
         CellData* child = mBoard->GetNeighbor(parent, step);
@@ -168,10 +174,11 @@ void BoardBuilder::SettingOutLine(CellData& cell) {
     CellView& view = cell.View();
     for (Direction side : kSides) {
         const CellData* neighbor = mBoard->GetNeighbor(cell, side);
-        view.ShowExtendMarker(side, !cell.IsExtendCell() && neighbor && neighbor->mFType == ExtensionTowards(side));
+        view.ShowExtendMarker(side,
+                              !cell.IsExtendCell() && neighbor && neighbor->mFType == ExtensionTowards(side));
     }
     if (cell.IsExtendCell())
-        return view.OutLine().Hide();
+        return view.OutLine().InActiveAllOutLine();
     view.OutLine().Show([&](GridStep step) {
         const CellData* neighbor = mBoard->GetNeighbor(cell, step);
         return neighbor && neighbor->HasBackTile() && !neighbor->IsExtendCell();

@@ -29,9 +29,10 @@ private:
     void RequireChainsToEnd(int iNo) const;
     void SetAllCellPrevIndex(int iNo);
     void SetAllCellStartIndex(int iNo);
+    int GetCellStartIndex(const CellData& cell) const;
     void SetUpFirstMap();
     void SettingPaintingChild(CellData& parent);
-    void SettingComboLightChild(CellData& parent);
+    void Set2x2CellChild(CellData& parent);
     void SettingOutLine(CellData& cell);
 };
 

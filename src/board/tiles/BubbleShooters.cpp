@@ -45,7 +45,7 @@ void BubbleShooters::ShootBubble(CellData& shooter) {
     const int slot = mBoard->GetMissionIndexByMissionType(MissionType::BubbleShooter);
     if (slot == Goals::kNoSlot || mBoard->IsGoalMet(slot))
         return;
-    CellData* target = FindBubbleShooterTargetCell();
+    CellData* target = mBoard->GetCellData(FindBubbleShooterTargetCellIdx());
     if (!target)
         return;
 
@@ -55,12 +55,12 @@ void BubbleShooters::ShootBubble(CellData& shooter) {
     mBoard->After(kBurstSeconds, [target] { LaySlate(*target); });
 }
 
-CellData* BubbleShooters::FindBubbleShooterTargetCell() const {
-    std::vector<CellData*> bare;
-    for (CellData* cell : mBoard->Cells())
+int BubbleShooters::FindBubbleShooterTargetCellIdx() const {
+    std::vector<int> bare;
+    for (const CellData* cell : mBoard->Cells())
         if (cell->mBType == TileType::Normal && !cell->IsExistFrontTile() && !cell->BubbleShooterCheck)
-            bare.push_back(cell);
-    return bare.empty() ? nullptr : mBoard->PickOne(bare);
+            bare.push_back(cell->miIdx);
+    return bare.empty() ? kOffBoard : mBoard->PickOne(bare);
 }
 
 } // namespace orlivane

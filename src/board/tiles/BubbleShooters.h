@@ -15,7 +15,7 @@ public:
     void ShootBubble(CellData& shooter);
 
 private:
-    CellData* FindBubbleShooterTargetCell() const;
+    int FindBubbleShooterTargetCellIdx() const;
 };
 
 } // namespace orlivane

@@ -21,9 +21,7 @@ void Conveyors::ConvayerCheck() {
 Routine Conveyors::Convey() {
     const std::vector<Load> loads = FindLoads();
     bProgressConveyer = true;
-    // A map without a belt stays quiet, though another map of its stage has one.
-    if (!loads.empty())
-        PlaySound(eSoundType::Rail_Move);
+    PlaySound(eSoundType::Rail_Move);
     for (const Load& load : loads)
         ConvayerMoveProgress(load);
 

@@ -131,6 +131,8 @@ void TileDamage::ClearAway(CellData& cell, TileType removed) {
         ShowTileEffect(EffectType::multi_disappear, cell.WorldPosition());
         mBoard->mbInfectionCheck = true;
     }
+    if (removed == Cave_Close) // its door goes too
+        EffectManager::Instance().AddPangEffect(removed, cell.WorldPosition(), kBreakEffectScale);
     if (IsMapExtension(removed))
         mBoard->SettingCellOutLine();
 
@@ -176,7 +178,7 @@ void TileDamage::CollectSlate(const CellData& cell) {
         const MissionType goal = mBoard->GetMissionType(slot);
         const bool countsAsBubble = goal == MissionType::BubbleShooter && !mBoard->IsGoalMet(slot);
         if (countsAsBubble)
-            ++mBoard->miMissionbubbleShooterCount;
+            ++mBoard->miMissionbubleShooterCount;
         if (countsAsBubble || goal == MissionType::bSlate)
             mBoard->CheckMissionBlockEffect(goal, cell.WorldPosition());
     }

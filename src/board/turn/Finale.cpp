@@ -6,6 +6,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orlivane {
@@ -18,6 +19,14 @@ constexpr float kLaunchIntervalFactor = 0.94f;
 /// Enough for the last projectile to arrive.
 constexpr float kProjectileSeconds = 0.6f;
 constexpr float kSecondsPerCellFlown = 0.033f;
+
+bool IsSpecialOnBoard(const BlockData* block) {
+    return block->Cell() && IsSpecial(block->mSType);
+}
+
+bool IsColorBombOnBoard(const BlockData* block) {
+    return block->Cell() && block->IsColorBomb();
+}
 
 float Compute_Projectile_Speed(float distance) {
     return std::floor(distance / Constant::DISTANCE_CELL_BY_CELL) * kSecondsPerCellFlown;
@@ -36,9 +45,9 @@ void Finale::StepStageComplete() {
     if (!mbFinaleDone) {
         mBoard->mGameState = GameState::Finale;
         mBoard->Run(Co_Finale_ChangeLineBlock());
-    } else if (const std::vector<BlockData*> specials = FindSpecials(); !specials.empty()) {
+    } else if (IsExistSBlock()) {
         mBoard->mGameState = GameState::BlockWait;
-        Destroy(specials);
+        SBlockDeath();
     } else {
         ClearStage();
     }
@@ -49,14 +58,16 @@ Routine Finale::Co_Finale_ChangeLineBlock() {
     logFlurryMoveCount = mBoard->miMoveCount;
     co_await SpendMoves();
 
-    std::vector<BlockData*> colorBombs = FindSpecials();
-    std::erase_if(colorBombs, std::not_fn(&BlockData::IsColorBomb));
-    Destroy(colorBombs);
-    co_await Seconds(colorBombs.empty() ? Constant::Speed_ChangeSBlockDone + kProjectileSeconds : Constant::COLORBOMB_DELAY);
+    if (IsExistColorBomb()) {
+        ColorBombDeath();
+        co_await Seconds(Constant::COLORBOMB_DELAY);
+    } else {
+        co_await Seconds(Constant::Speed_ChangeSBlockDone + kProjectileSeconds);
+    }
 
     mBoard->mGameState = GameState::BlockWait;
-    Destroy(std::exchange(mConverted, {}));
-    Destroy(FindSpecials());
+    Destroy(std::exchange(mConverted, {}), IsSpecialOnBoard);
+    SBlockDeath();
     mbFinaleDone = mbChangeBlockDone = true;
 }
 
@@ -93,15 +104,27 @@ Routine Finale::ShootAt(BlockData& target) {
     mConverted.push_back(&target);
 }
 
-void Finale::Destroy(const std::vector<BlockData*>& blocks) {
-    for (BlockData* block : blocks)
-        mBoard->Death(*block, kMatchHit);
+bool Finale::IsExistSBlock() const {
+    return std::ranges::any_of(mBoard->Blocks(), IsSpecialOnBoard);
 }
 
-std::vector<BlockData*> Finale::FindSpecials() const {
-    std::vector<BlockData*> blocks = mBoard->Blocks();
-    std::erase_if(blocks, [](const BlockData* block) { return !block->Cell() || !IsSpecial(block->mSType); });
-    return blocks;
+bool Finale::IsExistColorBomb() const {
+    return std::ranges::any_of(mBoard->Blocks(), IsColorBombOnBoard);
+}
+
+void Finale::SBlockDeath() {
+    Destroy(mBoard->Blocks(), IsSpecialOnBoard);
+}
+
+void Finale::ColorBombDeath() {
+    Destroy(mBoard->Blocks(), IsColorBombOnBoard);
+}
+
+/// It takes a copy, since a death can add to the board's list.
+void Finale::Destroy(std::vector<BlockData*> blocks, bool (*isChosen)(const BlockData*)) {
+    for (BlockData* block : blocks)
+        if (isChosen(block))
+            mBoard->Death(*block, kMatchHit);
 }
 
 void Finale::ClearStage() {

@@ -31,8 +31,11 @@ private:
     Routine Co_Finale_ChangeLineBlock();
     Routine SpendMoves();
     Routine ShootAt(BlockData& target);
-    void Destroy(const std::vector<BlockData*>& blocks);
-    std::vector<BlockData*> FindSpecials() const;
+    bool IsExistSBlock() const;
+    bool IsExistColorBomb() const;
+    void SBlockDeath();
+    void ColorBombDeath();
+    void Destroy(std::vector<BlockData*> blocks, bool (*isChosen)(const BlockData*));
     void ClearStage();
 
     bool mbFinaleDone = false;

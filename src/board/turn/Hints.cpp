@@ -30,7 +30,7 @@ void Hints::StepHint() {
 
 void Hints::HintClear(bool pause) {
     for (BlockData* block : std::exchange(mHinted, {}))
-        block->View().Rest();
+        block->View().DisableHint();
     mbHintPause = pause;
     mbShowHintCheck = false;
     if (!pause)

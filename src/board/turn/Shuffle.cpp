@@ -37,7 +37,9 @@ void Shuffle::ResolveNoMoves() {
 
 bool Shuffle::DeadEndColorCheck() const {
     return std::ranges::none_of(kBlockColors, [this](BlockType color) {
-        const auto hasColor = [color](const CellData* cell) { return IsFree(cell) && cell->Block()->mType == color; };
+        const auto hasColor = [color](const CellData* cell) {
+            return IsFree(cell) && cell->Block()->mType == color;
+        };
         return std::ranges::count_if(mBoard->Cells(), hasColor) >= kShortestRun;
     });
 }
@@ -89,7 +91,7 @@ Routine Shuffle::Deal(std::vector<BlockData*> blocks) {
     co_await Seconds(kShakeSeconds);
 
     for (int i = 0; i < count; ++i) {
-        blocks[i]->View().Rest();
+        blocks[i]->View().StopShakeBlock();
         // A pick axe that was already on its way may have set the board moving meanwhile.
         if (mBoard->mGameState != GameState::ShuffleWait)
             continue;

@@ -48,9 +48,9 @@ void BlockView::Draw(const BlockData& block) {
     if (block.mType == BlockType::Marble_On)
         LightMarble();
     else if (IsLine(block.mSType))
-        Animate(name, kLineRate, kBlockSize);
+        SetSpriteData(name, kLineRate, kBlockSize);
     else if (block.IsColorBomb())
-        Animate(name, kColorBombRate, kColorBombSize);
+        SetSpriteData(name, kColorBombRate, kColorBombSize);
     else
         mImgBase->SetName(name);
     mBombSpark->SetActive(block.mSType == SBlockType::Bomb);
@@ -70,7 +70,7 @@ void BlockView::SetRaised(bool raised) {
     mImgBase->SetDepth(raised ? kRaisedDepth : mRestDepth);
 }
 
-void BlockView::Animate(std::string_view frames, float rate, float size) {
+void BlockView::SetSpriteData(std::string_view frames, float rate, float size) {
     mImgFrameSprite->Owner().SetActive(true);
     mImgFrameSprite->SetSize(Vec2{size});
     mImgFrameSpriteAni->SetLoop(true);
@@ -79,14 +79,16 @@ void BlockView::Animate(std::string_view frames, float rate, float size) {
 }
 
 void BlockView::LightMarble() {
-    Animate("Marble_Off", kMarbleLightingRate, kBlockSize);
+    SetSpriteData("Marble_Off", kMarbleLightingRate, kBlockSize);
     mImgFrameSpriteAni->SetLoop(false);
-    mImgFrameSpriteAni->onComplete = [this] {
-        Animate("Marble_On", kLitMarbleRate, kBlockSize);
-        // Counted from the start of the run, so that all marbles glow in step.
-        const auto frame = static_cast<int>(mObject->GetWorld().Time().Now() * kLitMarbleRate);
-        mImgFrameSpriteAni->SetFrame(frame % mImgFrameSpriteAni->FrameCount());
-    };
+    mImgFrameSpriteAni->onComplete = [this] { SetOnCompleteMarbleOn(); };
+}
+
+void BlockView::SetOnCompleteMarbleOn() {
+    SetSpriteData("Marble_On", kLitMarbleRate, kBlockSize);
+    // Counted from the start of the run, so that all marbles glow in step.
+    const auto frame = static_cast<int>(mObject->GetWorld().Time().Now() * kLitMarbleRate);
+    mImgFrameSpriteAni->SetFrame(frame % mImgFrameSpriteAni->FrameCount());
 }
 
 void BlockView::FadeIn() {
@@ -102,7 +104,7 @@ void BlockView::EnableHint(Direction side) {
 }
 
 void BlockView::StartShakeBlockObj() {
-    Play(Shake());
+    Play(CheckShuffleShake());
 }
 
 void BlockView::Rest() {
@@ -147,8 +149,8 @@ Routine BlockView::Appear() {
 }
 
 Routine BlockView::Bounce() {
-    co_await Glide(Vec2{0}, kBounceHeight, kBounceSeconds, Ease::OutQuad);
-    co_await Glide(kBounceHeight, Vec2{0}, kBounceSeconds, Ease::OutQuad);
+    co_await Glide(Vec2{0}, kBounceHeight, kBounceSeconds, Ease::OutSine);
+    co_await Glide(kBounceHeight, Vec2{0}, kBounceSeconds, Ease::OutSine);
     PlaySound(eSoundType::Stop_Block);
 }
 
@@ -159,7 +161,7 @@ Routine BlockView::Wiggle(Vec2 reach) {
     }
 }
 
-Routine BlockView::Shake() {
+Routine BlockView::CheckShuffleShake() {
     while (true) {
         SetOffset(mObject->GetWorld().CosmeticDice().InsideUnitCircle() * kShakeReach);
         co_await Seconds(kStepSeconds);

@@ -37,13 +37,16 @@ public:
     void MoveFinishBounce();
     /// Nudges it towards that side, again and again.
     void EnableHint(Direction side);
+    void DisableHint() { Rest(); }
     void StartShakeBlockObj();
-    /// Ends any of those four.
+    void StopShakeBlock() { Rest(); }
+    /// Ends any of those motions.
     void Rest();
 
 private:
-    void Animate(std::string_view frames, float rate, float size);
+    void SetSpriteData(std::string_view frames, float rate, float size);
     void LightMarble();
+    void SetOnCompleteMarbleOn();
     void Play(Routine motion);
     void SetOffset(Vec2 offset);
     void SetAlpha(float alpha);
@@ -51,7 +54,7 @@ private:
     Routine Appear();
     Routine Bounce();
     Routine Wiggle(Vec2 reach);
-    Routine Shake();
+    Routine CheckShuffleShake();
 
     Object* mObject = nullptr;
     Sprite* mImgBase = nullptr;

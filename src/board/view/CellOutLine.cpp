@@ -11,8 +11,10 @@ struct Piece {
     GridStep towards;
 };
 
-constexpr Piece kLines[] = {{"Line_Up", {0, -1}}, {"Line_Down", {0, 1}}, {"Line_Left", {-1, 0}}, {"Line_Right", {1, 0}}};
-constexpr Piece kCorners[] = {{"Up_Left", {-1, -1}}, {"Up_Right", {1, -1}}, {"Down_Left", {-1, 1}}, {"Down_Right", {1, 1}}};
+constexpr Piece kLines[] = {
+    {"Line_Up", {0, -1}}, {"Line_Down", {0, 1}}, {"Line_Left", {-1, 0}}, {"Line_Right", {1, 0}}};
+constexpr Piece kCorners[] = {
+    {"Up_Left", {-1, -1}}, {"Up_Right", {1, -1}}, {"Down_Left", {-1, 1}}, {"Down_Right", {1, 1}}};
 
 } // namespace
 
@@ -22,10 +24,10 @@ CellOutLine::CellOutLine(Object& outLine) {
         mBigEdge[i] = &outLine.Child("BigEdge").Child(kCorners[i].name);
         mSmallEdge[i] = &outLine.Child("SmallEdge").Child(kCorners[i].name);
     }
-    Hide();
+    InActiveAllOutLine();
 }
 
-void CellOutLine::Hide() {
+void CellOutLine::InActiveAllOutLine() {
     Show([](GridStep) { return true; });
 }
 

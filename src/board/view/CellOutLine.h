@@ -16,7 +16,7 @@ public:
     /// Takes the pieces under a cell's "OutLine", and hides them.
     explicit CellOutLine(Object& outLine);
 
-    void Hide();
+    void InActiveAllOutLine();
     /// Shows the border of a cell whose eight neighbours belong to the board or not as `isInside` says.
     void Show(const std::function<bool(GridStep)>& isInside);
 

@@ -53,10 +53,10 @@ void CellView::Bind(Object& cell) {
     mImgBack = &cell.Get<Sprite>();
     mImgBackTile = &cell.Get<Sprite>("BackTile");
     mImgFrontTile = &cell.Get<Sprite>("FrontTile");
-    mGoalSpot = &cell.Child("GoalTile/GoalTile_D");
+    mGoal_Down = &cell.Child("GoalTile/GoalTile_D");
     mTorchFlame = &cell.Child("FrontTile/Torch");
-    mPrison = &mMissionObj->Child("Prison");
-    mCave = &mMissionObj->Child("Cave");
+    PrisonObj = &mMissionObj->Child("Prison");
+    m_imgCaveObj = &mMissionObj->Child("Cave");
     mOutLine = CellOutLine(cell.Child("OutLine"));
 }
 
@@ -78,7 +78,7 @@ void CellView::DrawBack(const CellData& cell) {
     mImgBack->SetName(shown ? "TileDefault" : "");
     mImgBackTile->SetName(shown ? GetTileSpriteNameByType(cell.mBType) : "");
     mImgBackTile->Owner().SetLocalRotation(TurnOf(cell.mBType));
-    mGoalSpot->SetActive(shown && cell.mbArtifactEnd);
+    mGoal_Down->SetActive(shown && cell.mbArtifactEnd);
     if (IsWarp(cell.mBType))
         mObject->Child(WarpArrowOf(cell.mBType)).SetActive(shown);
 }
@@ -89,14 +89,14 @@ void CellView::DrawFront(const CellData& cell) {
         mImgFrontTile->SetName(GetTileSpriteNameByType(mFront));
     mTorchFlame->SetActive(mFront == TileType::Torch_On);
 
-    mPrison->SetActive(IsPrison(mFront));
+    PrisonObj->SetActive(IsPrison(mFront));
     if (IsPrison(mFront))
-        mPrison->Get<Sprite>("FrontTile")
+        PrisonObj->Get<Sprite>("FrontTile")
             .SetName(Pick({"Prison_Lv1", "Prison_Lv2"}, mFront, TileType::PrisonLv1));
 
-    mCave->SetActive(IsCave(mFront));
+    m_imgCaveObj->SetActive(IsCave(mFront));
     if (IsCave(mFront))
-        PlaceDoor(mCave->Get<Sprite>("Door"), mFront == TileType::Cave_Open);
+        PlaceDoor(m_imgCaveObj->Get<Sprite>("Door"), mFront == TileType::Cave_Open);
 }
 
 void CellView::DrawGoldBars(const CellData& cell) {
@@ -135,10 +135,10 @@ void CellView::ShowExtendMarker(Direction side, bool shown) {
     mMissionObj->Child("Extend").Child(kMarkers[static_cast<int>(side)]).SetActive(shown);
 }
 
-void CellView::FlashGoalSpot() {
-    Sprite& spot = mGoalSpot->Get<Sprite>();
+void CellView::SetGoalSpotSprite() {
+    Sprite& spot = mGoal_Down->Get<Sprite>();
     spot.SetName("Goalspot_on");
-    tween::After(*mGoalSpot, kGoalFlashSeconds, [&spot] { spot.SetName("Goalspot"); });
+    tween::After(*mGoal_Down, kGoalFlashSeconds, [&spot] { spot.SetName("Goalspot"); });
 }
 
 void CellView::FlashFront(std::string_view sprite, float seconds) {
@@ -150,15 +150,15 @@ void CellView::FlashFront(std::string_view sprite, float seconds) {
 }
 
 void CellView::SwingCaveDoor(bool open) {
-    SwingDoor(mCave->Get<Sprite>("Door"), open);
+    SwingDoor(m_imgCaveObj->Get<Sprite>("Door"), open);
 }
 
 Object& CellView::FrontPicture(TileType front) const {
-    return IsPrison(front) ? *mPrison : IsCave(front) ? *mCave : mImgFrontTile->Owner();
+    return IsPrison(front) ? *PrisonObj : IsCave(front) ? *m_imgCaveObj : mImgFrontTile->Owner();
 }
 
 void CellView::ResetConveyerUpdate() {
-    for (Object* picture : {mPrison, mCave, &mImgFrontTile->Owner()})
+    for (Object* picture : {PrisonObj, m_imgCaveObj, &mImgFrontTile->Owner()})
         picture->SetLocalPosition(Vec2{0});
 }
 

@@ -23,7 +23,7 @@ public:
     /// The arrow towards a map extension on that side.
     void ShowExtendMarker(Direction side, bool shown);
     /// Lights the artifact goal's marker for a moment.
-    void FlashGoalSpot();
+    void SetGoalSpotSprite();
     /// Shows another front sprite for a while, whatever is drawn meanwhile: an open bag, a firing shooter.
     void FlashFront(std::string_view sprite, float seconds);
     /// Plays the door's opening or closing. Call it after the cave is drawn in its new state.
@@ -57,10 +57,10 @@ private:
     Sprite* mImgBack = nullptr;
     Sprite* mImgBackTile = nullptr;
     Sprite* mImgFrontTile = nullptr;
-    Object* mGoalSpot = nullptr;
+    Object* mGoal_Down = nullptr;
     Object* mTorchFlame = nullptr;
-    Object* mPrison = nullptr;
-    Object* mCave = nullptr;
+    Object* PrisonObj = nullptr;
+    Object* m_imgCaveObj = nullptr;
     CellOutLine mOutLine;
     /// What was drawn last.
     TileType mFront = TileType::None;

@@ -28,7 +28,7 @@ void GoalFlyer::OnCreate() {
     mPaintings = &Owner().Child("Painting");
 }
 
-void GoalFlyer::Launch(const Icon& icon, const CBezierCurve& path) {
+void GoalFlyer::AddMissionBlockEffect(const Icon& icon, const CBezierCurve& path) {
     mSprite->SetName(icon.sprite);
     mSprite->SetSize(icon.size);
     const int shape = static_cast<int>(icon.painting) - static_cast<int>(TileType::Painting_1x2);

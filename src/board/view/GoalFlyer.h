@@ -28,7 +28,7 @@ public:
     /// The pool's next one, even if that is still flying.
     static GoalFlyer& Take();
 
-    void Launch(const Icon& icon, const CBezierCurve& path);
+    void AddMissionBlockEffect(const Icon& icon, const CBezierCurve& path);
 
 private:
     void OnCreate() override;

@@ -32,8 +32,9 @@ void IdleTwinkle::StopTwinkleProgress() {
 
 Routine IdleTwinkle::Co_TwinkleBlock() {
     PlaySound(eSoundType::Click_StartBtn);
+    const std::span cells = mBoard->Maps().front().cells;
     for (int row = 0; row < Constant::CELL_Y; ++row) {
-        for (const CellData* cell : mBoard->Cells().subspan(GetIdx(0, row), Constant::CELL_X))
+        for (const CellData* cell : cells.subspan(GetIdx(0, row), Constant::CELL_X))
             if (cell->HasBackTile() && !cell->IsExtendCell())
                 EffectManager::Instance().AddTwinkleEffect(cell->WorldPosition());
         co_await Seconds(kRowSeconds);

@@ -5,7 +5,7 @@
 
 namespace orlivane {
 
-/// The sparkle that sweeps down the board when the player has been idle for a while.
+/// The sparkle that sweeps down the first map when the player has been idle for a while.
 class IdleTwinkle : public Concern {
 public:
     using Concern::Concern;

@@ -66,6 +66,7 @@ float Eased(Ease ease, float t) {
     case Ease::InOutCubic: return InOut(Cubic, t);
     case Ease::OutQuint: return Out(Quint, t);
     case Ease::OutExpo: return Out(Expo, t);
+    case Ease::OutSine: return Out(Sine, t);
     case Ease::InOutSine: return InOut(Sine, t);
     case Ease::InBack: return Back(t);
     case Ease::OutBack: return Out(Back, t);
@@ -80,6 +81,7 @@ std::optional<Ease> EaseNamed(std::string_view name) {
         {"inOutQuad", Ease::InOutQuad}, {"outCubic", Ease::OutCubic}, {"inOutCubic", Ease::InOutCubic},
         {"outQuint", Ease::OutQuint},   {"outExpo", Ease::OutExpo},   {"inOutSine", Ease::InOutSine},
         {"inBack", Ease::InBack},       {"outBack", Ease::OutBack},   {"outBounce", Ease::OutBounce},
+        {"outSine", Ease::OutSine},
     };
     for (const auto& [known, ease] : kNames)
         if (known == name)

@@ -15,6 +15,7 @@ enum class Ease {
     InOutCubic,
     OutQuint,
     OutExpo,
+    OutSine,
     InOutSine,
     InBack,
     OutBack,

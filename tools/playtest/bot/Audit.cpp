@@ -28,7 +28,7 @@ void AuditCell(const Board& board, const CellData& cell) {
 void AuditPool(const Board& board) {
     int lost = board.CountBlocksInUse();
     for (const BoardGrid::Map& map : board.Maps())
-        lost -= static_cast<int>(map.blocks.size());
+        lost -= static_cast<int>(map.mBlockDataList.size());
     if (lost != 0)
         throw FatalError("{} blocks are neither on a map nor in the pool", lost);
 }

@@ -137,8 +137,8 @@ void Forecast::Splash(int cell, BlockType color) {
             continue;
         const TileType front = neighbor->mFType;
         const BlockType block = neighbor->HasFrontTile() ? BlockType::None : mPieces[neighbor->miIdx].type;
-        if (IsSplashable(front) || IsCrayonBox(front) || ColorIndexOf(front) == ColorIndexOf(color) ||
-            front == ExtensionTowards(side))
+        if (IsPossibleSplashPangInFTile(front) || IsCrayonBox(front) ||
+            ColorIndexOf(front) == ColorIndexOf(color) || front == ExtensionTowards(side))
             HitFront(neighbor->miIdx, {.colorCheck = color});
         else if (IsDisBlock(block) || (isColorDisBlock(block) && ColorIndexOf(block) == ColorIndexOf(color)))
             Take(neighbor->miIdx);
