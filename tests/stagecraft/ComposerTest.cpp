@@ -77,7 +77,7 @@ TEST_F(Composing, TheTunerLightensAComposedStageButOnlyLimitsAHandmadeOne) {
     composer.Compose(kComposed, {});
 
     const auto winRates =
-        Tuner(book, composer, PlayPoorly, {.runs = 20}).Tune({kHandmadeOfFiveColours, kComposed});
+        Tuner(book, composer, PlayPoorly, {.runs = 50}).Tune({kHandmadeOfFiveColours, kComposed});
     EXPECT_EQ(book.Find(kComposed)->maps.front().miMoveCount, 25);
     EXPECT_EQ(book.Find(kComposed)->maps.front().miS_Count, 7000);
     EXPECT_EQ(winRates.at(kComposed), 0.9);

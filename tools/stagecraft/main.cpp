@@ -20,6 +20,7 @@ struct Options {
     int draw = 0;
     Tuner::Options tuning;
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
+    std::filesystem::path results;
     std::filesystem::path plot = "docs/win-rates.svg";
 };
 
@@ -61,6 +62,10 @@ void Tune(const Options& options) {
         throw FatalError("{} runs were stuck or crashed", player.Faults());
 }
 
+void Plot(const Options& options) {
+    WriteFile(options.plot, PlotWinRates(WinRatesIn(ReadFile(options.results))));
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -73,7 +78,7 @@ int main(int argc, char** argv) try {
     compose->callback([&] { Compose(options); });
 
     CLI::App* tune = app.add_subcommand("tune", "Sets move limits and score targets by having the bot play");
-    tune->add_option("--runs", options.tuning.runs, "Of each stage, for its limit and again for its score")
+    tune->add_option("--runs", options.tuning.runs, "Of each stage, to find its limit")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     tune->add_option("--seed", options.tuning.seed, "The same seed and stages give the same limits");
@@ -82,6 +87,11 @@ int main(int argc, char** argv) try {
     tune->add_option("--plot", options.plot, "Where a run over every stage draws the win rates")
         ->capture_default_str();
     tune->callback([&] { Tune(options); });
+
+    CLI::App* plot = app.add_subcommand("plot", "Draws the win rates of a run of playtest");
+    plot->add_option("FILE", options.results, "What \"playtest stages\" printed")->required();
+    plot->add_option("--plot", options.plot, "The picture")->capture_default_str();
+    plot->callback([&] { Plot(options); });
 
     for (CLI::App* command : {compose, tune}) {
         command->add_option("RANGES", options.ranges, "Such as 7 20-30; by default every stage");

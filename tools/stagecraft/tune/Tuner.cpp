@@ -21,10 +21,12 @@ MoveRange AllowedMoves(const Stage& stage) {
 
 /// A few runs can mislead, and the best stages are not at either end of the range anyway.
 MoveRange Narrowed(MoveRange range) {
-    return {range.fewest + 3, range.most - 9};
+    return {range.fewest + 4, range.most - 9};
 }
 
 constexpr int kSiftingRuns = 7;
+/// A score target that is a little off matters less than a limit that is, so it gets fewer runs.
+constexpr int kScoringPercent = 60;
 constexpr int kMostRecompositions = 60;
 /// The stages that every player meets, and those that teach, are worth a closer look.
 constexpr int kLastCloselyTuned = 50, kCloseLookFactor = 3;
@@ -109,7 +111,8 @@ void Tuner::Recompose(Candidate& candidate, int direction) {
 std::map<int, double> Tuner::FindScores(const std::vector<int>& numbers) {
     std::vector<Trial> trials;
     for (const int number : numbers)
-        trials.push_back({*mBook.Find(number), RunsFor(number), mSeeds.Next(), true});
+        trials.push_back(
+            {*mBook.Find(number), (RunsFor(number) * kScoringPercent + 99) / 100, mSeeds.Next(), true});
     mPlay("scores", trials);
 
     std::map<int, double> winRates;

@@ -14,7 +14,7 @@ namespace orlivane {
 class Tuner {
 public:
     struct Options {
-        /// For the limit, and again for the score.
+        /// Of each stage, to find its limit.
         int runs = 40;
         std::uint64_t seed = 1;
     };

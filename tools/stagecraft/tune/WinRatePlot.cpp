@@ -1,8 +1,9 @@
 #include "stagecraft/tune/WinRatePlot.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include <sstream>
 
 namespace orlivane {
 
@@ -23,6 +24,21 @@ double MeanAround(const std::map<int, double>& winRates, int number) {
 }
 
 } // namespace
+
+std::map<int, double> WinRatesIn(const std::string& results) {
+    std::map<int, double> wins;
+    std::map<int, int> runs;
+    std::istringstream lines(results);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json run = nlohmann::json::parse(line);
+        const int stage = run.at("stage");
+        wins[stage] += run.at("result") == "clear";
+        ++runs[stage];
+    }
+    for (auto& [stage, won] : wins)
+        won /= runs[stage];
+    return wins;
+}
 
 std::string PlotWinRates(const std::map<int, double>& winRates) {
     const int last = winRates.empty() ? 1 : winRates.rbegin()->first;
