@@ -26,7 +26,7 @@ void Rehang(int map, Object& cellParent, Object& blockParent) {
     const BoardGrid::Map& parts = Board::Instance().Maps()[map];
     for (CellData* cell : parts.cells)
         cell->Owner().SetParent(cellParent);
-    for (BlockData* block : parts.blocks)
+    for (BlockData* block : parts.mBlockDataList)
         block->Owner().SetParent(blockParent);
 }
 

@@ -85,7 +85,7 @@ void DemoBoard::DrawOutline() {
     for (int cell = 0; cell < kSide * kSide; ++cell) {
         CellOutLine& outline = mListCell[cell].outline;
         if (mListCell[cell].IsHidden())
-            outline.Hide();
+            outline.InActiveAllOutLine();
         else
             outline.Show([&](GridStep to) { return IsInside(cell % kSide + to.dx, cell / kSide + to.dy); });
     }
