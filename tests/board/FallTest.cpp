@@ -1,4 +1,5 @@
 #include "BoardTest.h"
+#include "engine/input/Collider.h"
 
 namespace orlivane {
 namespace {
@@ -42,6 +43,23 @@ TEST_F(FallTest, BlocksFallAndSlide) {
         Cascade();
         EXPECT_TRUE(Shows(c.after)) << c.what;
     }
+}
+
+TEST_F(FallTest, ANewBlockTakesNoTouchUntilItHasACell) {
+    Start({"R G R R"}, {.refills = true});
+    ASSERT_TRUE(Swipe(0, 0, Direction::Right));
+    int waiting = 0;
+    for (int step = 0; step < 120; ++step) {
+        RunSteps(1);
+        for (const BlockData* block : board.Blocks()) {
+            const bool inSlot = block->CellIdx() < 0 && block->mState < BlockState::GoTomb;
+            waiting += inSlot;
+            if (inSlot || block->Cell()) {
+                ASSERT_EQ(block->Owner().Get<Collider>().IsEnabled(), !inSlot);
+            }
+        }
+    }
+    EXPECT_GT(waiting, 0);
 }
 
 TEST_F(FallTest, ASlideTurnsWithTheFlow) {

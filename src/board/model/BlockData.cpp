@@ -1,6 +1,7 @@
 #include "board/model/BlockData.h"
 
 #include "board/model/CellData.h"
+#include "engine/input/Collider.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Object.h"
 
@@ -32,11 +33,14 @@ void BlockData::PlaceIn(CellData& cell) {
     mCell = &cell;
     miCellIdx = cell.miIdx;
     cell.mBlock = this;
+    Owner().Get<Collider>().SetEnabled(true);
     Owner().SetName(fmt::format("Block_{}x{}", cell.miX, cell.miY));
 }
 
 void BlockData::PlaceInSlot(int slot) {
     miCellIdx = slot;
+    // A slot may lie over a cell of another chain, whose block must get the touch.
+    Owner().Get<Collider>().SetEnabled(false);
     Owner().SetName(fmt::format("_Block_{}_{}", miNextIdxInNew, slot));
 }
 
