@@ -15,8 +15,8 @@
 namespace orlivane {
 
 /// The game-state object, as far as the core knows it. Add it to a root object of its own before the first
-/// scene loads; it then lasts as long as the World, and so do the sound and effect managers and the services, which it makes.
-/// What it is given must last as long.
+/// scene loads; it then lasts as long as the World, and so do the sound and effect managers and the services,
+/// which it makes. What it is given must last as long.
 class GameCore : public Component,
                  public Single<GameCore>,
                  public GameTables,

@@ -22,7 +22,8 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 /// A count of coins or items after a gain or a loss: it stops at 0 and at the largest int.
 constexpr int SaturatingAdd(int count, int change) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + change, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{count} + change, 0, std::numeric_limits<int>::max()));
 }
 
 } // namespace orlivane

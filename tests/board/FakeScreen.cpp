@@ -11,7 +11,7 @@ FakeScreen::FakeScreen(World& world) {
     mProps.mCenterObj = &world.Create("Center", &root);
     mProps.mCellListObj = &world.Create("CellList", mProps.mCenterObj);
     mProps.mBlockListObj = &world.Create("BlockList", mProps.mCenterObj);
-    for (int panel = 0; Object*& point : mProps.mStartPoint) {
+    for (int panel = 0; Object * &point : mProps.mStartPoint) {
         point = &world.Create("StartPoint", &root);
         point->SetLocalPosition(Vec2(-300, 300) + Vec2(panel % 3, -(panel / 3)) * float{Constant::MAP_WIDTH});
         ++panel;
@@ -34,7 +34,7 @@ void FakeScreen::StartStage() {
 }
 
 void FakeScreen::ListGoals() {
-    for (int slot = 0; GoalEntry& goal : goals)
+    for (int slot = 0; GoalEntry & goal : goals)
         goal = {Board::Instance().GetGoalRemainder(slot++)};
 }
 

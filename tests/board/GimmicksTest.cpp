@@ -12,7 +12,7 @@ protected:
         constexpr int kWidth = 7;
         constexpr const char* kMoves[] = {" o+G o+R", " o+R o+G", " o+R o+Y"};
         rows.resize(Constant::CELL_Y);
-        for (int y = 0; std::string& row : rows) {
+        for (int y = 0; std::string & row : rows) {
             std::istringstream codes(row);
             for (auto x = std::distance(std::istream_iterator<std::string>(codes), {}); x < kWidth; ++x)
                 row += " -";

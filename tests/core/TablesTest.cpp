@@ -107,7 +107,8 @@ TEST_F(TableFolder, AFaultNamesItsTableAndRow) {
         {"A_Kor", Grid({{117, "9"}}), "A_Kor, row 9: the fall chain through cell 9 loops"},
         {"A_Kor", Grid({{9, "71"}}), "A_Kor, row 2: the conveyor through cell 0 is not a closed loop"},
         {"A_Kor", Grid({{9, "74"}}), "A_Kor, row 2: the conveyor through cell 0 is not a closed loop"},
-        {"A_Kor", Grid({{9, "74"}, {10, "74"}, {11, "73"}}), "the conveyor through cell 2 is not a closed loop"},
+        {"A_Kor", Grid({{9, "74"}, {10, "74"}, {11, "73"}}),
+         "the conveyor through cell 2 is not a closed loop"},
     };
     for (const auto& [name, text, complaint] : cases) {
         const std::string sound = ReadFile(folder.Path() / name);

@@ -51,8 +51,9 @@ TEST(SystemDevice, TheLanguageComesFromTheFirstVariableThatIsSet) {
     struct Case {
         std::string language, all, lang, tag;
     };
-    for (const Case& each : {Case{"pt_BR:en", "de_DE", "fr_FR", "pt-BR"}, Case{"", "zh_TW.UTF-8", "fr_FR", "zh-TW"},
-                             Case{"", "", "de_DE@euro", "de-DE"}, Case{"", "", "C.UTF-8", ""}}) {
+    for (const Case& each :
+         {Case{"pt_BR:en", "de_DE", "fr_FR", "pt-BR"}, Case{"", "zh_TW.UTF-8", "fr_FR", "zh-TW"},
+          Case{"", "", "de_DE@euro", "de-DE"}, Case{"", "", "C.UTF-8", ""}}) {
         const Variable language("LANGUAGE", each.language), all("LC_ALL", each.all), lang("LANG", each.lang);
         EXPECT_EQ(SystemDevice().Language(), each.tag);
     }
@@ -60,7 +61,8 @@ TEST(SystemDevice, TheLanguageComesFromTheFirstVariableThatIsSet) {
 
 TEST(SystemDevice, ThePlayersFolderIgnoresARelativeDataHome) {
     const Variable home("HOME", "/home/ann");
-    for (const auto& [dataHome, folder] : {std::pair{"/data", "/data/orlivane"}, {"data", "/home/ann/.local/share/orlivane"}}) {
+    for (const auto& [dataHome, folder] :
+         {std::pair{"/data", "/data/orlivane"}, {"data", "/home/ann/.local/share/orlivane"}}) {
         const Variable data("XDG_DATA_HOME", dataHome);
         EXPECT_EQ(SystemDevice().PlayerFolder(), folder);
     }
@@ -69,7 +71,8 @@ TEST(SystemDevice, ThePlayersFolderIgnoresARelativeDataHome) {
 TEST(SystemDevice, ALinkReachesTheOpenerAsOneUntouchedArgument) {
     const TempFolder folder;
     const auto opened = folder.Path() / "opened";
-    WriteFile(folder.Path() / "xdg-open", "#!/bin/sh\ncd \"${0%/*}\"; printf '[%s]' \"$@\" >>notes; cp notes copy; mv copy opened\n");
+    WriteFile(folder.Path() / "xdg-open",
+              "#!/bin/sh\ncd \"${0%/*}\"; printf '[%s]' \"$@\" >>notes; cp notes copy; mv copy opened\n");
     permissions(folder.Path() / "xdg-open", std::filesystem::perms::owner_all);
     const Variable path("PATH", folder.Path().string() + ":/usr/bin:/bin");
 
@@ -94,7 +97,8 @@ TEST(Links, AShippedPageOpensAsAFileAndAnAddressAsItIs) {
     platform.OpenLink("pages/store.html");
     platform.OpenLink("");
     platform.OpenLink("shop://details?id=1");
-    EXPECT_THAT(device.openedLinks, testing::ElementsAre(testing::MatchesRegex("file:///.*/pages/store.html"), "shop://details?id=1"));
+    EXPECT_THAT(device.openedLinks, testing::ElementsAre(testing::MatchesRegex("file:///.*/pages/store.html"),
+                                                         "shop://details?id=1"));
 }
 
 } // namespace

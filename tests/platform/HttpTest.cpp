@@ -39,16 +39,17 @@ TEST_F(Web, PostsTheBodyAsItIsWithNoHeaderToSpare) {
     const LoopbackServer::Request request = server.Requests().at(0);
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.body, body);
-    EXPECT_THAT(request.headers, testing::ElementsAre(Key("Content-Length"),
-                                                      Pair("Content-Type", "application/x-www-form-urlencoded"), Key("Host")));
+    EXPECT_THAT(request.headers,
+                testing::ElementsAre(Key("Content-Length"),
+                                     Pair("Content-Type", "application/x-www-form-urlencoded"), Key("Host")));
 }
 
 TEST_F(Web, EveryFailureCompletesWithNoBody) {
     server.Answer("broken", R"({"result":0})", 500);
     server.Answer("endless", std::string(9 << 20, ' '));
     const std::string nobodyListens = LoopbackServer().BaseAddress();
-    for (const std::string& address : {server.BaseAddress() + "broken", server.BaseAddress() + "endless", nobodyListens,
-                                       std::string("file:///etc/passwd"), std::string()})
+    for (const std::string& address : {server.BaseAddress() + "broken", server.BaseAddress() + "endless",
+                                       nobodyListens, std::string("file:///etc/passwd"), std::string()})
         EXPECT_FALSE(Fetch(address)) << address;
 }
 

@@ -21,11 +21,12 @@ TEST(EventLog, WritesALineForEachEvent) {
     EventLog log(device);
     log.LogAppEvent("c_item_get", {{"option2", "a\"\n\xff"}, {"option1", 100}});
     log.LogEvent("Stage_Clear", std::nullopt);
-    EXPECT_EQ(ReadFile(log.File()),
-              R"({"time":"2025-03-14 12:00:00","kind":"app","name":"c_item_get","parameters":{"option2":"a\"\n�","option1":100}})"
-              "\n"
-              R"({"time":"2025-03-14 12:00:00","kind":"event","name":"Stage_Clear","parameters":{}})"
-              "\n");
+    EXPECT_EQ(
+        ReadFile(log.File()),
+        R"({"time":"2025-03-14 12:00:00","kind":"app","name":"c_item_get","parameters":{"option2":"a\"\n�","option1":100}})"
+        "\n"
+        R"({"time":"2025-03-14 12:00:00","kind":"event","name":"Stage_Clear","parameters":{}})"
+        "\n");
 }
 
 TEST(EventLog, AFullFileKeepsItsNewestLinesWhole) {
@@ -44,7 +45,9 @@ TEST(EventLog, AFullFileKeepsItsNewestLinesWhole) {
 class Inbox : public testing::Test {
 protected:
     void Listen() {
-        inbox.Listen({}, [this](const PushMessage& message) { heard.push_back(message.from + ":" + message.data.at("gold")); });
+        inbox.Listen({}, [this](const PushMessage& message) {
+            heard.push_back(message.from + ":" + message.data.at("gold"));
+        });
     }
     void Look() {
         for (int step = 0; step < PushInbox::kStepsBetweenLooks; ++step)
@@ -94,7 +97,8 @@ protected:
 };
 
 TEST_F(LocalGames, NoNameLeadsOutOfTheFolder) {
-    for (const std::string& player : {std::string("../escaped"), (folder.Path() / "absolute").string(), std::string("..")}) {
+    for (const std::string& player :
+         {std::string("../escaped"), (folder.Path() / "absolute").string(), std::string("..")}) {
         LocalGameServices games = SignedIn(player);
         games.ReportScore(1, "board");
         std::string read;

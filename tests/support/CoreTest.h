@@ -36,7 +36,10 @@ public:
 /// The game core as it stands at the title, with no screens and a mock board.
 class CoreTest : public testing::Test {
 protected:
-    explicit CoreTest(const PlatformOptions& options = {.inMemory = true, .offline = true}) : platform(device, options) { Boot(); }
+    explicit CoreTest(const PlatformOptions& options = {.inMemory = true, .offline = true})
+        : platform(device, options) {
+        Boot();
+    }
 
     /// Starts a new run over the same saved values.
     void Boot();

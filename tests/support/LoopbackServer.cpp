@@ -7,7 +7,8 @@ namespace orlivane {
 struct LoopbackServer::State {
     void Serve(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
-        requests.push_back({request.method, request.path, {request.headers.begin(), request.headers.end()}, request.body});
+        requests.push_back(
+            {request.method, request.path, {request.headers.begin(), request.headers.end()}, request.body});
         // The library's own notes, which were never on the wire.
         std::erase_if(requests.back().headers, [](const auto& header) {
             return header.first.starts_with("REMOTE_") || header.first.starts_with("LOCAL_");

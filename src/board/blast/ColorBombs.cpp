@@ -48,7 +48,8 @@ void ColorBombs::ColorBombPang(BlockData& bomb, SBlockType stype) {
 }
 
 void ColorBombs::CombineColorBombPang(BlockData& special) {
-    mBoard->Run(Co_ColorBombPang({&special, special.mSType, Board::IsExistJewelTileBlockInSBlockPang(special)}));
+    mBoard->Run(
+        Co_ColorBombPang({&special, special.mSType, Board::IsExistJewelTileBlockInSBlockPang(special)}));
 }
 
 Routine ColorBombs::Co_ColorBombPang(Volley volley) {

@@ -53,22 +53,28 @@ bool JewelSpread::IsJewelTile(int x, int y) const {
 }
 
 bool JewelSpread::InColumn(int x) const {
-    return std::ranges::any_of(mBoard->Cells(), [x](const CellData* cell) { return cell->miX == x && cell->mBType == TileType::JewelTile; });
+    return std::ranges::any_of(mBoard->Cells(), [x](const CellData* cell) {
+        return cell->miX == x && cell->mBType == TileType::JewelTile;
+    });
 }
 
 bool JewelSpread::InRow(int y) const {
-    return std::ranges::any_of(mBoard->Cells(), [y](const CellData* cell) { return cell->miY == y && cell->mBType == TileType::JewelTile; });
+    return std::ranges::any_of(mBoard->Cells(), [y](const CellData* cell) {
+        return cell->miY == y && cell->mBType == TileType::JewelTile;
+    });
 }
 
 bool JewelSpread::InArea(const CellData& centre, std::span<const GridStep> area) const {
-    return std::ranges::any_of(area, [&](GridStep step) { return IsJewelTile(centre.miX + step.dx, centre.miY + step.dy); });
+    return std::ranges::any_of(
+        area, [&](GridStep step) { return IsJewelTile(centre.miX + step.dx, centre.miY + step.dy); });
 }
 
 /// Under a live block of the sample's kind; without a sample, of any kind.
 bool JewelSpread::UnderBlocksLike(const BlockData* sample) const {
     return std::ranges::any_of(mBoard->Cells(), [sample](const CellData* cell) {
         const BlockData* block = cell->Block();
-        return cell->mBType == TileType::JewelTile && block && block->IsAlive() && (!sample || block->mType == sample->mType);
+        return cell->mBType == TileType::JewelTile && block && block->IsAlive() &&
+               (!sample || block->mType == sample->mType);
     });
 }
 

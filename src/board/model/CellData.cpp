@@ -56,8 +56,10 @@ void CellData::SetUpGroup() {
     using enum TileType;
     if (!IsGoldBar(mFType) && !IsCrayonBox(mFType))
         return;
-    const bool right = mFType == GoldBar_UR || mFType == GoldBar_DR || mFType == Crayon_UR || mFType == Crayon_DR;
-    const bool lower = mFType == GoldBar_DL || mFType == GoldBar_DR || mFType == Crayon_DL || mFType == Crayon_DR;
+    const bool right =
+        mFType == GoldBar_UR || mFType == GoldBar_DR || mFType == Crayon_UR || mFType == Crayon_DR;
+    const bool lower =
+        mFType == GoldBar_DL || mFType == GoldBar_DR || mFType == Crayon_DL || mFType == Crayon_DR;
     mIBigCellParentIndex = GetIdx(miX - right, miY - lower);
     if (right || lower)
         return;

@@ -76,7 +76,8 @@ int BoardPools::CountBlocksInUse() const {
 }
 
 void BoardPools::RecallPangBlocks() {
-    for (const auto* pool : {&mPangBlockDataRingBuffer, &mPangBlock2DataRingBuffer, &mPangBombDataRingBuffer, &mPangBomb2DataRingBuffer})
+    for (const auto* pool : {&mPangBlockDataRingBuffer, &mPangBlock2DataRingBuffer, &mPangBombDataRingBuffer,
+                             &mPangBomb2DataRingBuffer})
         for (PangBlock* picture : *pool)
             if (!picture->IsIdle())
                 picture->Finish();

@@ -38,7 +38,8 @@ void FlinchBlockScaleDouble(Object& object) {
 void FlinchBlockScaleSBlock(Object& object) {
     constexpr float kBeat = 0.05f;
     constexpr Pose kRest{Vec2{1}, kBeat};
-    Chain(object, Ease::Linear, {{{1.2f, 0.7f}, kBeat}, kRest, {{0.8f, 1.1f}, kBeat}, kRest, {{1.1f, 0.8f}, kBeat}, kRest});
+    Chain(object, Ease::Linear,
+          {{{1.2f, 0.7f}, kBeat}, kRest, {{0.8f, 1.1f}, kBeat}, kRest, {{1.1f, 0.8f}, kBeat}, kRest});
 }
 
 void FlinchBlockScaleBombBombPang(Object& object) {

@@ -55,7 +55,9 @@ void PangBlock::LingBombPangRun(const Launch& launch) {
     EffectManager::SettingPangBlock2Texture(Owner().Get<Sprite>("Texture"), launch.type);
     tween::After(Owner(), launch.delay, [this, dir = launch.dir] {
         Owner().SetActive(true);
-        tween::Scale(Owner(), kBandScale, kSwellSeconds).With(Ease::OutQuad).Then([this, dir] { Shoot(dir); });
+        tween::Scale(Owner(), kBandScale, kSwellSeconds).With(Ease::OutQuad).Then([this, dir] {
+            Shoot(dir);
+        });
     });
 }
 

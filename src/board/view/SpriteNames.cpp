@@ -25,12 +25,18 @@ struct ColorSprites {
 };
 
 constexpr ColorSprites kByColor[] = {
-    {"Red", "RedVertical", "RedHorizontal", "RedFrame", "DisBlock_Red", "FSlate_Red", "FSlate_Red_Lv2", "Crayon_Red"},
-    {"Orange", "OrangeVertical", "OrangeHorizontal", "OrangeFrame", "DisBlock_Orange", "FSlate_Orange", "FSlate_Orange_Lv2", "Crayon_Orange"},
-    {"Yellow", "YellowVertical", "YellowHorizontal", "YellowFrame", "DisBlock_Yellow", "FSlate_Yellow", "FSlate_Yellow_Lv2", "Crayon_Yellow"},
-    {"Green", "GreenVertical", "GreenHorizontal", "GreenFrame", "DisBlock_Green", "FSlate_Green", "FSlate_Green_Lv2", "Crayon_Green"},
-    {"Blue", "BlueVertical", "BlueHorizontal", "BlueFrame", "DisBlock_Blue", "FSlate_Blue", "FSlate_Blue_Lv2", "Crayon_Blue"},
-    {"Purple", "PurpleVertical", "PurpleHorizontal", "PurpleFrame", "DisBlock_Purple", "FSlate_Purple", "FSlate_Purple_Lv2", "Crayon_Purple"},
+    {"Red", "RedVertical", "RedHorizontal", "RedFrame", "DisBlock_Red", "FSlate_Red", "FSlate_Red_Lv2",
+     "Crayon_Red"},
+    {"Orange", "OrangeVertical", "OrangeHorizontal", "OrangeFrame", "DisBlock_Orange", "FSlate_Orange",
+     "FSlate_Orange_Lv2", "Crayon_Orange"},
+    {"Yellow", "YellowVertical", "YellowHorizontal", "YellowFrame", "DisBlock_Yellow", "FSlate_Yellow",
+     "FSlate_Yellow_Lv2", "Crayon_Yellow"},
+    {"Green", "GreenVertical", "GreenHorizontal", "GreenFrame", "DisBlock_Green", "FSlate_Green",
+     "FSlate_Green_Lv2", "Crayon_Green"},
+    {"Blue", "BlueVertical", "BlueHorizontal", "BlueFrame", "DisBlock_Blue", "FSlate_Blue", "FSlate_Blue_Lv2",
+     "Crayon_Blue"},
+    {"Purple", "PurpleVertical", "PurpleHorizontal", "PurpleFrame", "DisBlock_Purple", "FSlate_Purple",
+     "FSlate_Purple_Lv2", "Crayon_Purple"},
 };
 
 constexpr Entry<BlockType> kBlocks[] = {

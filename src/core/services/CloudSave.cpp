@@ -50,7 +50,8 @@ std::optional<CloudSave> CloudSave::Parse(std::string_view text) {
     const auto best = CountsOf(FieldOf(json, "StarValue"), kMostStars);
 
     CloudSave save;
-    if (id.empty() || !stage || !coin || !advert || !attend || !counts || counts->size() != save.items.size() || !best)
+    if (id.empty() || !stage || !coin || !advert || !attend || !counts ||
+        counts->size() != save.items.size() || !best)
         return std::nullopt;
     save = {id, *stage, *coin, *advert, *attend, {}, *best};
     std::ranges::copy(*counts, save.items.begin());

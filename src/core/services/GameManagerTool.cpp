@@ -95,7 +95,8 @@ void GameManagerTool::SendRequestConfig() {
     if (IsStoredConfigCurrent())
         ApplyStoredConfig();
     else
-        Send({"config", RequestBody(Services().Config().packageName), [this](std::string_view body) { OnConfig(body); }});
+        Send({"config", RequestBody(Services().Config().packageName),
+              [this](std::string_view body) { OnConfig(body); }});
 }
 
 void GameManagerTool::OnConfig(std::string_view body) {
@@ -134,7 +135,8 @@ void GameManagerTool::Send(Request request) {
 
 Routine GameManagerTool::Co_Request(Request request) {
     loadingCircle->SetActive(true);
-    const auto reply = Services().Web().Post(Services().Config().serverAddress + request.command, request.body);
+    const auto reply =
+        Services().Web().Post(Services().Config().serverAddress + request.command, request.body);
     while (!reply->done)
         co_await NextFrame();
     if (reply->body)

@@ -11,9 +11,16 @@
 #include <cmath>
 
 #ifdef __SANITIZE_ADDRESS__
-/// Fontconfig links its tables by offsets, which the leak checker can't follow.
+// Two system libraries keep memory for the life of the process in ways that the leak checker can't follow:
+// fontconfig links its tables by offsets, and D-Bus, which the window's library opens, keeps its connection
+// until exit. Every program draws text, so this file is linked wherever the checker runs.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus\n";
+}
+
+/// A clean run prints nothing, so that a program's standard error stays comparable between builds.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
 }
 #endif
 

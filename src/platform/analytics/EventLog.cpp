@@ -29,7 +29,8 @@ void EventLog::Append(std::string_view kind, std::string_view name, const EventP
     for (const EventParameter& parameter : parameters)
         std::visit([&](const auto& value) { values[parameter.key] = value; }, parameter.value);
     const std::string line =
-        WriteJson({{"time", mDevice.Now().Text()}, {"kind", kind}, {"name", name}, {"parameters", values}}) + '\n';
+        WriteJson({{"time", mDevice.Now().Text()}, {"kind", kind}, {"name", name}, {"parameters", values}}) +
+        '\n';
 
     MakeRoomFor(line.size());
     std::ofstream(mFile, std::ios::app | std::ios::binary) << line;

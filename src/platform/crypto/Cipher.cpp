@@ -32,7 +32,8 @@ std::string RunDes(int direction, std::string_view blocks, std::string_view key)
     (direction == MBEDTLS_DES_ENCRYPT ? mbedtls_des_setkey_enc : mbedtls_des_setkey_dec)(&des, Bytes(key));
     std::string chain(key);
     std::string result(blocks.size(), '\0');
-    mbedtls_des_crypt_cbc(&des, direction, blocks.size(), WritableBytes(chain), Bytes(blocks), WritableBytes(result));
+    mbedtls_des_crypt_cbc(&des, direction, blocks.size(), WritableBytes(chain), Bytes(blocks),
+                          WritableBytes(result));
     mbedtls_des_free(&des);
     return result;
 }

@@ -19,7 +19,8 @@ chrono::year_month_day DateOf(DateTime time) {
 
 std::string DateText(DateTime time, std::string_view separator) {
     const chrono::year_month_day date = DateOf(time);
-    return fmt::format("{1:04}{0}{2:02}{0}{3:02}", separator, int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
+    return fmt::format("{1:04}{0}{2:02}{0}{3:02}", separator, int{date.year()}, unsigned{date.month()},
+                       unsigned{date.day()});
 }
 
 } // namespace
@@ -46,7 +47,8 @@ std::string DateTime::CompactDate() const {
 
 std::string DateTime::Text() const {
     const int second = SecondOfDay();
-    return fmt::format("{} {:02}:{:02}:{:02}", DateText(*this, "-"), second / 3600, second / 60 % 60, second % 60);
+    return fmt::format("{} {:02}:{:02}:{:02}", DateText(*this, "-"), second / 3600, second / 60 % 60,
+                       second % 60);
 }
 
 } // namespace orlivane

@@ -40,7 +40,8 @@ std::string FileLink(const std::filesystem::path& file) {
 std::string PercentEncode(std::string_view text, std::string_view spared) {
     std::string encoded;
     for (const char c : text)
-        encoded += IsPlain(c, spared) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        encoded +=
+            IsPlain(c, spared) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     return encoded;
 }
 

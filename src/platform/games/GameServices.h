@@ -34,7 +34,8 @@ struct SavedGameUpdate {
 
 /// A player's account: signing in, achievements, leaderboards and saved games.
 ///
-/// Every completion comes in a later step. Reports and screens are silently refused while nobody is signed in.
+/// Every completion comes in a later step. Reports and screens are silently refused while nobody is signed
+/// in.
 class GameServices {
 public:
     using StatusHandler = std::function<void(SavedGameStatus)>;

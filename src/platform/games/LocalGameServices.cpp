@@ -73,8 +73,9 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
 }
 
 void LocalGameServices::WriteRecord() const {
-    ReplacePlayerFile(FileOf(mRecord.player, kRecord),
-                      WriteJson({{"player", mRecord.player}, {"percents", mRecord.percents}, {"scores", mRecord.scores}}));
+    ReplacePlayerFile(
+        FileOf(mRecord.player, kRecord),
+        WriteJson({{"player", mRecord.player}, {"percents", mRecord.percents}, {"scores", mRecord.scores}}));
 }
 
 bool LocalGameServices::IsUnlocked(const std::string& achievement) const {
@@ -115,7 +116,8 @@ void LocalGameServices::ReadSavedGame(const std::string& name, DataHandler done)
 }
 
 void LocalGameServices::CommitSavedGame(const std::string& name, SavedGameUpdate update, StatusHandler done) {
-    mCompletions.Add([this, name, update = std::move(update), done = std::move(done)] { done(Commit(name, update)); });
+    mCompletions.Add(
+        [this, name, update = std::move(update), done = std::move(done)] { done(Commit(name, update)); });
 }
 
 SavedGameStatus LocalGameServices::Commit(const std::string& name, const SavedGameUpdate& update) const {
@@ -123,8 +125,8 @@ SavedGameStatus LocalGameServices::Commit(const std::string& name, const SavedGa
         return AuthenticationError;
     if (!ReplacePlayerFile(FileOf(name, kGame), update.bytes))
         return InternalError;
-    ReplacePlayerFile(FileOf(name, kInfo),
-                      WriteJson({{"description", update.description}, {"playedSeconds", update.playedSeconds}}));
+    ReplacePlayerFile(FileOf(name, kInfo), WriteJson({{"description", update.description},
+                                                      {"playedSeconds", update.playedSeconds}}));
     return Success;
 }
 

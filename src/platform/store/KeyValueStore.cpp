@@ -14,7 +14,8 @@ namespace {
 constexpr char kSignatureMark = '#';
 
 bool IsWord(std::string_view text, std::string_view lowerCaseWord) {
-    return std::ranges::equal(text, lowerCaseWord, [](unsigned char a, char b) { return std::tolower(a) == b; });
+    return std::ranges::equal(text, lowerCaseWord,
+                              [](unsigned char a, char b) { return std::tolower(a) == b; });
 }
 
 } // namespace

@@ -131,8 +131,7 @@ Layout Setting_Stage146() {
                 "Blue   Green  Yellow Red    Green"}),
         Caves({11, 13}, TileType::Cave_Open),
         Caves({12}, TileType::Cave_Close),
-        Entering({{12, "Green"}, {13, "Purple"}, {17, "Purple"}, {18, "Yellow"},
-                  {19, "Green"}, {22, "Green"}, {23, "Green"}, {24, "Red"}}),
+        Entering({{12, "Green"}, {13, "Purple"}, {17, "Purple"}, {18, "Yellow"}, {19, "Green"}, {22, "Green"}, {23, "Green"}, {24, "Red"}}),
         Finger(3),
     };
 }

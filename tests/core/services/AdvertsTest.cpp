@@ -16,7 +16,8 @@ using testing::IsEmpty;
 
 class AdvertsTest : public ServicesTest {
 protected:
-    explicit AdvertsTest(const PlatformOptions& options = {.inMemory = true, .offline = true}) : ServicesTest(options) {
+    explicit AdvertsTest(const PlatformOptions& options = {.inMemory = true, .offline = true})
+        : ServicesTest(options) {
         FinishLoading();
         TakeEvents();
     }
@@ -91,7 +92,8 @@ TEST_F(AdvertsTest, TheBannerKeepsToItsStrip) {
     RunFor(1);
     const Object* banner = Shown("AdvertBanner");
     ASSERT_TRUE(banner);
-    EXPECT_GE(screen::FromWorld(banner->WorldPosition()).y - banner->Get<Widget>().Size().y / 2, screen::kHeight - 100);
+    EXPECT_GE(screen::FromWorld(banner->WorldPosition()).y - banner->Get<Widget>().Size().y / 2,
+              screen::kHeight - 100);
     EXPECT_FALSE(IsCovered());
 }
 
@@ -109,7 +111,8 @@ TEST_F(AdvertsTest, ACoinAdvertPaysAfterItsCountdownWhereTheSceneAllows) {
     WatchRewarded(20);
     EXPECT_EQ(Core().iCoin(), 600);
     EXPECT_TRUE(Ads().IsShowRewardInCashShop);
-    EXPECT_THAT(TakeEvents(), ElementsAre(R"(c_ad_reward "20250314" "20250314" "scene_lobby_coinShop" "coin" "100")"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(R"(c_ad_reward "20250314" "20250314" "scene_lobby_coinShop" "coin" "100")"));
 
     WatchRewarded(5);
     EXPECT_EQ(Core().iCoin(), 600) << "no coin advert";

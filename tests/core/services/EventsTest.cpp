@@ -16,8 +16,10 @@ TEST_F(AppEvents, CarryTheFirstDateOfAllAndTodays) {
     device.now = DateTime::From(2024, 1, 2);
     Boot();
     LogAppEvent("c_item_get", {"attend_popup", 100});
-    EXPECT_THAT(ReadFile(EventLog(device).File()),
-                testing::HasSubstr(R"({"install_date":"20250314","log_date":"20240102","option1":"attend_popup","option2":100})"));
+    EXPECT_THAT(
+        ReadFile(EventLog(device).File()),
+        testing::HasSubstr(
+            R"({"install_date":"20250314","log_date":"20240102","option1":"attend_popup","option2":100})"));
 }
 
 TEST_F(AppEvents, OnlyAReturnFromTheBackgroundActivatesAndAnEmptyEventIsDropped) {

@@ -15,8 +15,9 @@ const std::string kNoCopy = "로딩 데이터 로컬에 없음";
 const std::string kLoaded = "게임 데이터 로드 성공";
 const std::string kFailed = "게임 데이터 로드 실패 : ";
 
-const std::string kSavedGame = R"({"ID":"Player","Stage":"7","Coin":"70","ADTime":"5","AttendTime":"638000000000000001",)"
-                               R"("ItemCount":["4","0","6"],"StarValue":["3","1"]})";
+const std::string kSavedGame =
+    R"({"ID":"Player","Stage":"7","Coin":"70","ADTime":"5","AttendTime":"638000000000000001",)"
+    R"("ItemCount":["4","0","6"],"StarValue":["3","1"]})";
 
 std::string SavedGameWith(const std::string& from, const std::string& to) {
     return std::string(kSavedGame).replace(kSavedGame.find(from), from.size(), to);
@@ -87,7 +88,8 @@ TEST_F(GameServicesTest, TheScreensShowWhatAClearLevelEarned) {
     EXPECT_FALSE(Shown("Achievements"));
 
     for (const std::string rival : {"30", "31", "32", "33", "34", "35"})
-        WriteFile(folder / (rival + ".record"), R"({"player":"Rival","scores":{"leaderboard_high_stage":)" + rival + "}}");
+        WriteFile(folder / (rival + ".record"),
+                  R"({"player":"Rival","scores":{"leaderboard_high_stage":)" + rival + "}}");
     SignIn(LogIn::LeaderBoard);
     EXPECT_EQ(TextAt("Leaderboard/Medal/Best"), "25");
     EXPECT_EQ(TextAt("Leaderboard/Rows/Row1/Score"), "35");
@@ -103,13 +105,14 @@ TEST_F(GameServicesTest, ASaveSignsInAndWritesEveryValueAsText) {
     Core().SetStageStars(2, 3);
     Core().SetAttendTime({123});
     const std::string expected = R"({"ID":"Player","Stage":"2","Coin":"500","ADTime":"0","AttendTime":"123",)"
-                           R"("ItemCount":["1","9","1"],"StarValue":["0","3","0"]})";
+                                 R"("ItemCount":["1","9","1"],"StarValue":["0","3","0"]})";
 
     for (int time = 0; time < 2; ++time) {
         EXPECT_THAT(Save(), ElementsAre("Save Complete"));
         EXPECT_EQ(ReadFile(file), expected);
     }
-    EXPECT_EQ(ReadFile(folder / "Player_DATA.info"), R"({"description":"Saved at 2025-03-14 21:30:00","playedSeconds":77400})");
+    EXPECT_EQ(ReadFile(folder / "Player_DATA.info"),
+              R"({"description":"Saved at 2025-03-14 21:30:00","playedSeconds":77400})");
 }
 
 TEST_F(GameServicesTest, ALoadAppliesTheSavedGameAndPrefersItsLocalCopyFromThenOn) {
@@ -126,8 +129,10 @@ TEST_F(GameServicesTest, ALoadAppliesTheSavedGameAndPrefersItsLocalCopyFromThenO
     Boot();
     const GameCore& core = Core();
     EXPECT_THAT((std::array{core.iClearLevel(), core.iCoin(), core.iAdTime()}), ElementsAre(7, 70, 5));
-    EXPECT_THAT((std::array{core.GetItemNum(0), core.GetItemNum(1), core.GetItemNum(2)}), ElementsAre(4, 0, 6));
-    EXPECT_THAT((std::array{core.StageStars(1), core.StageStars(2), core.StageStars(3)}), ElementsAre(3, 1, 2));
+    EXPECT_THAT((std::array{core.GetItemNum(0), core.GetItemNum(1), core.GetItemNum(2)}),
+                ElementsAre(4, 0, 6));
+    EXPECT_THAT((std::array{core.StageStars(1), core.StageStars(2), core.StageStars(3)}),
+                ElementsAre(3, 1, 2));
 }
 
 TEST_F(GameServicesTest, StarsOfStagesThatDoNotExistAreSkipped) {

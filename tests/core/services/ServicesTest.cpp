@@ -10,7 +10,9 @@
 namespace orlivane {
 
 ServicesTest::ServicesTest(const PlatformOptions& options) : CoreTest(options) {
-    ON_CALL(popups, ShowMsgPopup).WillByDefault(testing::WithArg<1>([this](const std::string& text) { messages.push_back(text); }));
+    ON_CALL(popups, ShowMsgPopup).WillByDefault(testing::WithArg<1>([this](const std::string& text) {
+        messages.push_back(text);
+    }));
 }
 
 void ServicesTest::FinishLoading() {

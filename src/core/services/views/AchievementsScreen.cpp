@@ -48,7 +48,9 @@ void AchievementsScreen::OnCreate() {
         earned += unlocked ? 1 : 0;
     }
     Owner().Get<Label>("Tally/Count").SetText(fmt::format("{}/{}", earned, listed));
-    Owner().Get<Sprite>("Tally/Track/Fill").SetFillAmount(static_cast<float>(earned) / static_cast<float>(listed));
+    Owner()
+        .Get<Sprite>("Tally/Track/Fill")
+        .SetFillAmount(static_cast<float>(earned) / static_cast<float>(listed));
 }
 
 } // namespace orlivane

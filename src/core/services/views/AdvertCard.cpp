@@ -43,7 +43,8 @@ void AdvertCard::ShowCountdown(int stepsLeft) const {
     const float share = static_cast<float>(stepsLeft) / HouseAdverts::kRewardSteps;
     Object& countdown = Owner().Child("Countdown");
     countdown.SetActive(stepsLeft > 0);
-    countdown.Get<Label>("Dial/Seconds").SetNumber(std::lround(std::ceil(share * HouseAdverts::kRewardSeconds)));
+    countdown.Get<Label>("Dial/Seconds")
+        .SetNumber(std::lround(std::ceil(share * HouseAdverts::kRewardSeconds)));
     countdown.Get<Sprite>("Track/Fill").SetFillAmount(1 - share);
     Owner().Child("BtnAdvertContinue").SetActive(stepsLeft == 0);
 }

@@ -14,7 +14,9 @@ constexpr float kSmoothing = 0.1f;
 
 void FPSDisplay::Step() {
     deltaTime += (GetWorld().Time().Delta() - deltaTime) * kSmoothing;
-    Owner().Get<Label>("FPS_Label").SetText(fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, 1 / deltaTime));
+    Owner()
+        .Get<Label>("FPS_Label")
+        .SetText(fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, 1 / deltaTime));
 }
 
 } // namespace orlivane
