@@ -3,11 +3,13 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/SaveFile.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <random>
 #include <thread>
 
 namespace orlivane {
@@ -149,22 +151,33 @@ std::string LongText(int count) {
     return std::string(20'000, static_cast<char>('a' + count % 26));
 }
 
-/// Counts upwards in three keys, and tells the pipe each count once it is written.
+void Tell(int pipe, int news) {
+    if (write(pipe, &news, sizeof news) < 0)
+        _exit(1);
+}
+
+/// Counts upwards in three keys. The pipe hears -count as each count begins, and count once it is written.
 [[noreturn]] void WriteForEver(const std::filesystem::path& path, int pipe) {
     Stores run(path);
     for (int count = run.checked.GetInt("first") + 1;; ++count) {
+        Tell(pipe, -count);
         run.file.Transaction([&] {
             run.checked.SetInt("first", count);
             run.checked.SetString("long", LongText(count));
             run.checked.SetInt("last", count);
         });
-        if (write(pipe, &count, sizeof count) < 0)
-            _exit(1);
+        Tell(pipe, count);
     }
 }
 
-/// The last count that the writer reported before it was killed.
-int KillAWriter(const std::filesystem::path& path, std::chrono::microseconds after) {
+/// What the writer last told before it was killed.
+struct LastWord {
+    int written = 0;
+    bool writing = false;
+};
+
+/// Lets a writer start, and kills it `after` its first count is on the disk.
+LastWord KillAWriter(const std::filesystem::path& path, std::chrono::microseconds after) {
     int ends[2] = {};
     EXPECT_EQ(pipe(ends), 0);
     const pid_t writer = fork();
@@ -172,27 +185,40 @@ int KillAWriter(const std::filesystem::path& path, std::chrono::microseconds aft
         WriteForEver(path, ends[1]);
     close(ends[1]);
 
-    int count = 0;
-    EXPECT_GT(read(ends[0], &count, sizeof count), 0);
+    int news = 0;
+    while (news <= 0 && read(ends[0], &news, sizeof news) > 0) {
+    }
     std::this_thread::sleep_for(after);
     if (writer > 0)
         kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
-    while (read(ends[0], &count, sizeof count) > 0) {
+    while (read(ends[0], &news, sizeof news) > 0) {
     }
     close(ends[0]);
-    return count;
+    return news < 0 ? LastWord{-news - 1, true} : LastWord{news, false};
 }
 
 TEST_F(Store, AKillInTheMiddleOfWritingLeavesEveryValueOldOrNew) {
-    for (int round = 0; round < 25; ++round) {
-        const int reported = KillAWriter(path, std::chrono::microseconds(round * 170));
+    constexpr int kRounds = 100;
+    std::mt19937 dice(3);
+    std::uniform_int_distribution<int> moments(0, 3000);
+    int killedWhileWriting = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::chrono::microseconds after(moments(dice));
+        const LastWord last = KillAWriter(path, after);
+        SCOPED_TRACE(fmt::format("killed {} microseconds in, after count {}", after.count(), last.written));
+        killedWhileWriting += last.writing;
+
         const Stores run(path);
         const int count = run.checked.GetInt("first");
-        ASSERT_THAT(count, testing::AnyOf(reported, reported + 1));
+        if (last.writing)
+            ASSERT_THAT(count, testing::AnyOf(last.written, last.written + 1));
+        else
+            ASSERT_EQ(count, last.written);
         ASSERT_EQ(run.checked.GetInt("last"), count);
         ASSERT_TRUE(run.checked.GetString("long") == LongText(count));
     }
+    EXPECT_GT(killedWhileWriting, kRounds / 4) << "most kills should come in the middle of a write";
 }
 
 } // namespace
