@@ -31,9 +31,10 @@ setting(PRIVACY_LINK_EN "pages/privacy-en.html" "The privacy policy in English")
 setting(STORE_LINK "pages/store.html" "Where the review prompt leads")
 setting(DEVELOPER_LINK "pages/developer.html" "The developer's page")
 
+# The bytes of the key are also the cipher's initialisation vector, so it must be 8 bytes: 8 ASCII characters.
 string(LENGTH "${ORLIVANE_TABLE_KEY}" length)
-if(NOT length EQUAL 8)
-    message(FATAL_ERROR "ORLIVANE_TABLE_KEY must be 8 characters long")
+if(NOT length EQUAL 8 OR NOT ORLIVANE_TABLE_KEY MATCHES "^[ -~]+$")
+    message(FATAL_ERROR "ORLIVANE_TABLE_KEY must be 8 ASCII characters long")
 endif()
 
 configure_file(${PROJECT_SOURCE_DIR}/src/platform/Settings.cpp.in ${PROJECT_BINARY_DIR}/Settings.cpp @ONLY)

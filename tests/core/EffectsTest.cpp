@@ -21,10 +21,23 @@ protected:
 };
 
 TEST(RingBuffer, AdvancesBeforeItYields) {
-    RingBuffer<char> ring;
-    for (const char letter : {'A', 'B', 'C'})
-        ring.Add(letter);
-    EXPECT_EQ((std::string{ring.Get(), ring.Get(), ring.Get(), ring.Get()}), "BCAB");
+    // Each letter is added, each "." takes one element.
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"ABC.......", "BCABCAB"},
+        {"A...", "AAA"},
+        {"AB..C....", "BABCAB"},
+    };
+    for (const auto& [actions, expected] : cases) {
+        RingBuffer<char> ring;
+        std::string taken;
+        for (const char action : actions) {
+            if (action == '.')
+                taken += ring.Get();
+            else
+                ring.Add(action);
+        }
+        EXPECT_EQ(taken, expected) << actions;
+    }
 }
 
 TEST_F(Effects, ThePoolsAreBuiltOnceAndAnEarlyRequestIsServed) {

@@ -151,6 +151,7 @@ TEST_F(Texts, TheLanguageFollowsTheSystem) {
         EXPECT_EQ(Core().mCountryStr, country) << system;
         EXPECT_EQ(LM::GetMsg("Quit") == "Quit", Core().mCountryStr == "En") << system;
     }
+    EXPECT_EQ(LM::GetLanguageTypeStr(static_cast<LanguageType>(kLanguages.size())), "");
 }
 
 TEST_F(Texts, TheTablesLoadOneAStep) {

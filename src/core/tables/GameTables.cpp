@@ -1,11 +1,12 @@
 #include "core/tables/GameTables.h"
 
 #include "core/tables/Tables.h"
+#include "core/text/LM.h"
 
 namespace orlivane {
 
 GameTables::GameTables(Tables& tables, LanguageType language)
-    : meCurLanguageType(language), mCountryStr(LanguageOf(language).countryCode), mTables(tables) {}
+    : meCurLanguageType(language), mCountryStr(LM::GetLanguageTypeStr(language)), mTables(tables) {}
 
 std::string GameTables::GetMessageStr(std::string_view Id) const {
     return mTables.Messages(meCurLanguageType).Get(Id);
