@@ -73,6 +73,14 @@ TEST_F(Sounds, TheLobbyTrackResumesWhereItWasReplaced) {
     EXPECT_EQ(Last().tone.volume, 0.5f);
 }
 
+TEST_F(Sounds, EveryTrackIsThere) {
+    for (const char* track : {"Opening", "Playing01", "Playing02", "Playing03", "Playing04", "few_move",
+                              "result_popup", "Fail"}) {
+        Sound().PlayBGM(track, /*bLoop=*/false, /*bKeepPlayTime=*/false);
+        EXPECT_EQ(Last().clip, track);
+    }
+}
+
 TEST_F(Sounds, MusicThatIsSwitchedOffStaysOffUntilItIsSwitchedOn) {
     Sound().PlaySceneBGM();
     Sound().ToggleBGMMute();

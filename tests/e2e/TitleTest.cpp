@@ -1,7 +1,10 @@
 #include "GameTest.h"
 
+#include "app/Game.h"
 #include "core/services/AdmobManager.h"
 #include "engine/base/Files.h"
+#include "engine/input/Collider.h"
+#include "screens/title/TitleUI.h"
 #include "support/WorldTest.h"
 
 #include <fmt/core.h>
@@ -23,6 +26,32 @@ TEST_F(Title, FollowsTheLogoWithItsMusicInTheSystemsLanguage) {
     ASSERT_EQ(audio.Plays().size(), 1u);
     EXPECT_EQ(audio.Plays()[0].clip, "Opening");
     EXPECT_TRUE(audio.Plays()[0].tone.loop);
+}
+
+TEST_F(Title, ComesFirstWhereverTheRunBeginsAndItsButtonWaitsForTheTables) {
+    for (const char* first : {"Lobby", "Game"}) {
+        SCOPED_TRACE(first);
+        Game game(resources, tables, driver.device, {.platform = {.inMemory = true, .offline = true}});
+        World& world = game.GetWorld();
+        const GameManager& manager = game.Manager();
+        world.LoadScene(first);
+        world.Step();
+        ASSERT_EQ(world.SceneName(), "Title");
+        const Object& title = *manager.PeekUIFocus();
+        ASSERT_TRUE(title.TryGet<TitleUI>());
+        const auto tapStart = [&] {
+            world.GetInput().Tap(title.Get<Collider>("Btn_Start").ScreenCentre());
+            world.Step();
+        };
+
+        tapStart();
+        EXPECT_FALSE(manager.CompliteLoad);
+        EXPECT_FALSE(manager.IsSceneLoading());
+        while (!manager.CompliteLoad)
+            world.Step();
+        tapStart();
+        EXPECT_TRUE(manager.IsSceneLoading());
+    }
 }
 
 TEST_F(Title, AFirstRunGoesStraightIntoStageOneAndALaterOneToTheLobby) {
