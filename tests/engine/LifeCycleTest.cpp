@@ -89,25 +89,49 @@ TEST_F(LifeCycle, AStepHasAFixedOrder) {
 }
 
 TEST_F(LifeCycle, AnObjectMayDestroyItselfInAnyOfItsCallbacks) {
-    for (const std::string hook : {"start", "click", "step", "tween", "routine", "late", "end"}) {
+    for (const std::string hook : {"enable", "start", "click", "step", "tween", "routine", "late", "end"}) {
         SCOPED_TRACE(hook);
-        Object& a = Make("{name: A, Probe: , Collider: {size: 9}}");
-        const Handle<Object> handle = a;
-        const Probe& probe = a.Get<Probe>();
-        a.Get<Collider>().onClick = [&](Object&) { probe.Note("click"); };
-        tween::After(a, 0, [&] { probe.Note("tween"); });
-        a.Start(NoteAfter(NextFrame(), probe, "routine"));
-        a.Start(NoteAfter(EndOfFrame(), probe, "end"));
-        world.GetInput().Tap({1, 1});
-        script.actions["A." + hook] = [&] {
+        script.actions["A." + hook] = [this] {
+            Object& a = world.Root().Child("A");
+            const Handle<Object> handle = a;
             a.Destroy();
             EXPECT_FALSE(handle);
             EXPECT_EQ(a.Name(), "A");
         };
+        Object& a = Make("{name: A, Probe: , Collider: {size: 9}}");
+        const Probe* probe = a.TryGet<Probe>();
+        if (hook != "enable") {
+            a.Get<Collider>().onClick = [probe](Object&) { probe->Note("click"); };
+            tween::After(a, 0, [probe] { probe->Note("tween"); });
+            a.Start(NoteAfter(NextFrame(), *probe, "routine"));
+            a.Start(NoteAfter(EndOfFrame(), *probe, "end"));
+            world.GetInput().Tap({1, 1});
+        }
 
         RunSteps(2);
         EXPECT_THAT(TakeLog(), EndsWith("A." + hook + " A.disable A.destroy"));
         EXPECT_EQ(world.Root().ChildCount(), 0u);
+    }
+}
+
+/// Nothing else of it runs until it is shown again, and its routines not even then.
+TEST_F(LifeCycle, AnObjectMayHideItselfInAnyOfItsCallbacks) {
+    for (const std::string hook : {"enable", "start", "click", "step", "routine", "late", "end"}) {
+        SCOPED_TRACE(hook);
+        script.actions["A." + hook] = [this] { world.Root().Child("A").SetActive(false); };
+        Object& a = Make("{name: A, Probe: , Collider: {size: 9}}");
+        const Probe& probe = a.Get<Probe>();
+        a.Get<Collider>().onClick = [&](Object&) { probe.Note("click"); };
+        a.Start(NoteAfter(NextFrame(), probe, "routine"));
+        a.Start(NoteAfter(EndOfFrame(), probe, "end"));
+        world.GetInput().Tap({1, 1});
+
+        RunSteps(2);
+        EXPECT_THAT(TakeLog(), EndsWith("A." + hook + " A.disable"));
+        a.SetActive(true);
+        RunSteps(1);
+        EXPECT_EQ(TakeLog(), hook == "enable" ? "A.enable A.start A.step A.late" : "A.enable A.step A.late");
+        a.Destroy();
     }
 }
 

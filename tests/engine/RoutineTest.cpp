@@ -78,6 +78,16 @@ TEST_F(Timing, RoutinesAndTweensEndWithTheirOwner) {
     }
 }
 
+TEST_F(Timing, ARoutineOnAHiddenObjectNeverRuns) {
+    object.SetActive(false);
+    EXPECT_FALSE(object.Start(Sequence()));
+    object.CallAfter(0.1f, [this] { Mark(); });
+    RunSteps(1);
+    object.SetActive(true);
+    RunFor(1);
+    EXPECT_THAT(marks, testing::IsEmpty());
+}
+
 TEST_F(Timing, TimeScaleZeroHoldsGameTimeOnly) {
     world.Time().SetScale(0);
     object.Start(MarkAfter(NextFrame()));

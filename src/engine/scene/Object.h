@@ -25,7 +25,6 @@ public:
     World& GetWorld() const { return mWorld; }
     const std::string& Name() const { return mName; }
     void SetName(std::string name) { mName = std::move(name); }
-    const std::string& Tag() const { return mTag; }
     /// The names from the root down, joined by "/".
     std::string Path() const;
 
@@ -108,7 +107,8 @@ public:
 
     // Routines
 
-    /// Runs the routine up to its first wait. It ends when this object is destroyed or goes inactive.
+    /// Runs the routine up to its first wait. It ends when this object is destroyed or goes inactive, and
+    /// does not run at all on an object that is inactive.
     Handle<RunningRoutine> Start(Routine routine);
     /// A timed call: a routine that waits in game time and then calls.
     void CallAfter(float seconds, std::function<void()> call);
@@ -133,7 +133,6 @@ private:
 
     World& mWorld;
     std::string mName;
-    std::string mTag;
     Object* mParent = nullptr;
     std::vector<std::unique_ptr<Object>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;

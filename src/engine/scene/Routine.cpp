@@ -17,8 +17,9 @@ RunningRoutine::RunningRoutine(Object& owner, Routine routine)
     mRoutine.mFrame.promise().run = this;
 }
 
+/// Hiding an object stops its routines, so one that is started on a hidden object ends at once.
 bool RunningRoutine::StillRuns() {
-    if (!mOwner || mOwner->mRoutineEpoch != mEpoch)
+    if (!mOwner || mOwner->mRoutineEpoch != mEpoch || !mOwner->IsActiveInHierarchy())
         End();
     return !HasEnded();
 }
