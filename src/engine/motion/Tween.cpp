@@ -63,7 +63,7 @@ void Tween::Advance(const Clock& clock) {
 
     const double played = mElapsed - mDelay;
     const int legs = mRoundTrips == 0 ? 1 : 2 * mRoundTrips;
-    if (mRoundTrips != kForever && Clock::Reached(played, double(mSeconds) * legs))
+    if (Clock::Reached(played, double(mSeconds) * legs))
         Finish();
     else
         Apply(static_cast<float>(1 - std::abs(1 - std::fmod(played / mSeconds, 2))));

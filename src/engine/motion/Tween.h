@@ -16,8 +16,6 @@ namespace orlivane {
 /// inactive. The reference is good for this step; keep a Handle<Tween> for longer.
 class Tween final : public Tracked {
 public:
-    static constexpr int kForever = -1;
-
     /// Runs when the delay is over, and gives the function that applies eased progress from 0 to 1.
     using Begin = std::function<std::function<void(float)>()>;
 
@@ -27,7 +25,7 @@ public:
     Tween& Delayed(float seconds);
     Tween& InRealTime();
     /// There and back, that many times.
-    Tween& PingPong(int times = kForever);
+    Tween& PingPong(int times);
     /// Not called if the tween is cancelled.
     Tween& Then(std::function<void()> onComplete);
 

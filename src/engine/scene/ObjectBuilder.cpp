@@ -14,7 +14,7 @@ namespace orlivane {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kObjectKeys{"name",  "tag",      "active",  "position",
+constexpr std::array<std::string_view, 6> kObjectKeys{"name",  "active",   "position",
                                                       "scale", "rotation", "children"};
 
 bool IsComponent(const Data& entry) {
@@ -47,7 +47,6 @@ void ObjectBuilder::BuildChildren(const Data& scene, Object& parent) const {
 Object& ObjectBuilder::Assemble(const Data& description, Object& parent, Made& made) const {
     Object& object = parent.Adopt(std::unique_ptr<Object>(new Object(parent.GetWorld(), "")));
     description.Read("name", object.mName);
-    description.Read("tag", object.mTag);
     description.Read("active", object.mActive);
     description.Read("position", object.mPosition);
     description.Read("rotation", object.mRotation);

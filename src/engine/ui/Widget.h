@@ -16,7 +16,6 @@ public:
     void SetSize(Vec2 size) { mSize = size; }
     /// The point of the widget that sits on its object: 0 to 1 from the lower left corner.
     Vec2 Pivot() const { return mPivot; }
-    void SetPivot(Vec2 pivot) { mPivot = pivot; }
     /// In the space of the widget's object.
     Rect Bounds() const { return Placed(Size()); }
 
