@@ -118,6 +118,26 @@ TEST_F(Timing, ATweenTakesItsStartAfterItsDelayAndLeavesTheOtherAxisFree) {
     EXPECT_FALSE(tween::IsRunning(object));
 }
 
+TEST_F(Timing, EachEasingBendsAValueTweenByItsCurve) {
+    const std::pair<std::string, float> cases[]{
+        {"linear", 0.25f},       {"inQuad", 0.0625f},     {"outQuad", 0.4375f},  {"inOutQuad", 0.125f},
+        {"outCubic", 0.57812f},  {"inOutCubic", 0.0625f}, {"outQuint", 0.7627f}, {"outExpo", 0.82322f},
+        {"outSine", 0.38268f},   {"inOutSine", 0.14645f}, {"inBack", -0.06414f}, {"outBack", 0.81741f},
+        {"outBounce", 0.47266f},
+    };
+    for (const auto& [name, quarterWay] : cases) {
+        SCOPED_TRACE(name);
+        const std::optional<Ease> ease = EaseNamed(name);
+        ASSERT_TRUE(ease);
+        float value = 0;
+        tween::Value(object, 10, 20, 1, [&](float now) { value = now; }).With(*ease);
+        RunFor(0.25f);
+        EXPECT_NEAR(value, 10 + 10 * quarterWay, 1e-3);
+        RunFor(0.75f);
+        EXPECT_EQ(value, 20);
+    }
+}
+
 TEST_F(Timing, FinishingCompletesOnceAndCancellingNever) {
     tween::Rotate(object, 90, 1).Then([this] {
         Mark();
