@@ -4,11 +4,36 @@
 #include "engine/text/Typesetter.h"
 #include "support/WorldTest.h"
 
+#include <fmt/core.h>
+
 #include <set>
 
 namespace orlivane {
 
 namespace {
+
+/// Where a painted text has colour, from the left of its box in UI units; and whether any reaches the rim
+/// that the painting leaves clear, which would mean that some was cut off.
+struct Ink {
+    float left = 1e9f, right = -1e9f;
+    bool cut = false;
+};
+
+Ink InkOf(const PaintedText& text) {
+    Ink ink;
+    const Image& image = text.image;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.Row(y)[x] >> 24 == 0)
+                continue;
+            const float at = text.area.min.x + static_cast<float>(x) / kPixelsPerUnit;
+            ink.left = std::min(ink.left, at);
+            ink.right = std::max(ink.right, at + 1.f / kPixelsPerUnit);
+            ink.cut |= std::min({x, y, image.Width() - 1 - x, image.Height() - 1 - y}) < 2;
+        }
+    }
+    return ink;
+}
 
 class LabelTest : public WorldTest {
 protected:
@@ -17,11 +42,71 @@ protected:
     }
 };
 
-TEST_F(LabelTest, WrapsEveryScriptBetweenWordsWithNoMissingGlyph) {
-    const std::pair<std::string, std::string> texts[] = {
-        {"th", "จับคู่อัญมณีสามชิ้นขึ้นไปเพื่อทำลายแผ่นหิน"},      {"ja", "同じ色の宝石を３つ以上そろえましょう。"},
-        {"zh-TW", "連接三個以上相同顏色的寶石吧！"},  {"ko", "같은 색 보석을 세 개 이상 맞추세요"},
-        {"vi", "Ghép ba viên ngọc cùng màu trở lên"}, {"ru", "Соберите три камня одного цвета"}};
+/// Thai is written without spaces, so only its dictionary knows where a line may break: between the words
+/// given here, never inside one. Japanese may break between most characters, but no line may begin with a
+/// closing mark, a small kana or a lengthening bar, nor end with an opening bracket. Each box width moves the
+/// breaks, so that a break in the wrong place would show at one width or another.
+TEST_F(LabelTest, WrapsThaiBetweenWordsAndJapaneseByItsRulesWithNoMissingGlyph) {
+    struct Case {
+        std::string language;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"th", {"สลับ", "อัญมณี", "เพื่อ", "จับ", "คู่", "สี", "เดียว", "กัน", "แล้ว", "แผ่น", "หิน", "จะ", "แตก"}},
+        {"ja", {"宝石を入れかえて、同じ色を３つそろえよう。「ボム」はちょっとシャッキリすごいパワー！"}},
+    };
+    const std::string_view noLineStart[] = {"、", "。", "！", "」", "ー", "っ", "ょ", "ッ", "ャ"};
+    const auto isFitStart = [&](std::string_view text, int start) {
+        const std::string_view rest = text.substr(start);
+        return !text.substr(0, start).ends_with("「") &&
+               std::ranges::none_of(noLineStart,
+                                    [&](std::string_view mark) { return rest.starts_with(mark); });
+    };
+    for (const std::string font : {"display", "body", "figures"}) {
+        Label& label = MakeLabel("{font: " + font + "}");
+        for (const auto& [language, words] : cases) {
+            world.SetLanguage(language);
+            std::string text;
+            std::set<int> wordStarts;
+            for (const std::string& word : words) {
+                wordStarts.insert(static_cast<int>(text.size()));
+                text += word;
+            }
+            label.SetText(text);
+            for (float width = 120; width <= 300; width += 3) {
+                SCOPED_TRACE(fmt::format("{} {} in {}", font, language, width));
+                label.SetSize({width, 0});
+                const TextFacts facts = label.Measure();
+                EXPECT_EQ(facts.missingGlyphs, 0);
+                EXPECT_EQ(facts.fontSize, 28); // it has wrapped, not shrunk
+                EXPECT_LE(facts.size.x, width);
+                ASSERT_GT(facts.lineStarts.size(), 1u);
+                for (const int start : facts.lineStarts) {
+                    if (language == "th")
+                        EXPECT_TRUE(wordStarts.contains(start)) << text.substr(start);
+                    else
+                        EXPECT_TRUE(isFitStart(text, start)) << text.substr(start);
+                }
+            }
+            // What is painted is whole, and as wide as what was measured.
+            label.SetSize({150, 0});
+            const float measured = label.Measure().size.x;
+            const Ink ink = InkOf(
+                PaintText({.text = text, .style = label.Style(), .box = {150, 0}, .language = language}));
+            EXPECT_FALSE(ink.cut);
+            EXPECT_GE(ink.left, (150 - measured) / 2 - 1);
+            EXPECT_LE(ink.right, (150 + measured) / 2 + 1);
+            EXPECT_GT(ink.right - ink.left, measured - 6);
+        }
+    }
+}
+
+TEST_F(LabelTest, WrapsTheOtherScriptsWithNoMissingGlyph) {
+    const std::pair<std::string, std::string> texts[] = {{"zh-CN", "连接三个以上相同颜色的宝石吧！"},
+                                                         {"zh-TW", "連接三個以上相同顏色的寶石吧！"},
+                                                         {"ko", "같은 색 보석을 세 개 이상 맞추세요"},
+                                                         {"vi", "Ghép ba viên ngọc cùng màu trở lên"},
+                                                         {"ru", "Соберите три камня одного цвета"}};
     for (const std::string font : {"display", "body", "figures"}) {
         Label& label = MakeLabel("{box: [260, 0], font: " + font + "}");
         for (const auto& [language, text] : texts) {
@@ -30,7 +115,7 @@ TEST_F(LabelTest, WrapsEveryScriptBetweenWordsWithNoMissingGlyph) {
             label.SetText(text);
             const TextFacts facts = label.Measure();
             EXPECT_EQ(facts.missingGlyphs, 0);
-            EXPECT_GT(facts.lines, 1);
+            EXPECT_GT(facts.lineStarts.size(), 1u);
             EXPECT_LE(facts.size.x, 260);
             EXPECT_EQ(facts.fontSize, 28); // with no place to break, it would have shrunk first
         }
@@ -52,7 +137,7 @@ TEST_F(LabelTest, ShrinksOnlyAsFarAsItMustAndMay) {
     label.SetText("Einstellungen");
     TextFacts facts = label.Measure();
     EXPECT_FALSE(facts.overflows);
-    EXPECT_EQ(facts.lines, 1);
+    EXPECT_EQ(facts.lineStarts.size(), 1u);
     EXPECT_THAT(facts.size.x, testing::AllOf(testing::Gt(185), testing::Le(200)));
 
     label.SetText("Spielstandsicherungseinstellungen");

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 
 #include <string>
+#include <vector>
 
 namespace orlivane {
 
@@ -45,7 +46,8 @@ struct TextFacts {
     Vec2 size{0};
     /// After any shrinking.
     float fontSize = 0;
-    int lines = 0;
+    /// Where each line begins, in bytes into the text.
+    std::vector<int> lineStarts;
     int missingGlyphs = 0;
     /// It does not fit its box even at the least size.
     bool overflows = false;

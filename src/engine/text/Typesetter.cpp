@@ -92,7 +92,11 @@ public:
     }
 
     TextFacts Facts() const {
-        return {Extent(), mSize, LineCount(), pango_layout_get_unknown_glyphs_count(mLayout.get()), !Fits()};
+        std::vector<int> starts;
+        for (int line = 0; line < LineCount(); ++line)
+            starts.push_back(Line(line)->start_index);
+        return {Extent(), mSize, std::move(starts), pango_layout_get_unknown_glyphs_count(mLayout.get()),
+                !Fits()};
     }
 
     PaintedText Paint() const {
