@@ -1,5 +1,6 @@
 #include "core/text/LM.h"
 #include "engine/base/Files.h"
+#include "engine/text/Typesetter.h"
 #include "platform/crypto/Cipher.h"
 #include "support/CoreTest.h"
 #include "support/WorldTest.h"
@@ -136,6 +137,24 @@ TEST_F(TableFolder, MessagesEncipheredByOpensslLoad) {
     EXPECT_EQ(tables.Messages(LanguageType::Italy).Get("a"), "one\ntwo\nthree");
     EXPECT_EQ(tables.Messages(LanguageType::Italy).Get("OK"), "");
     EXPECT_EQ(tables.Messages(LanguageType::English).Get("OK"), "OK") << "a table that is not replaced";
+}
+
+/// Every shipped text, in any of the fonts, has a glyph for each of its characters in some installed font.
+TEST(ShippedTexts, HaveEveryGlyphInEveryFont) {
+    Resources resources;
+    Tables tables(resources);
+    const TableFiles files({resources.Folder() / "Table"});
+    for (const Language& language : kLanguages) {
+        const MessageTable& messages = tables.Messages(language.type);
+        for (TextParse rows = files.LoadFile(language.table); rows.NextRow();) {
+            const std::string id(rows.Field());
+            for (const Font font : {Font::Display, Font::Body, Font::Figures}) {
+                TextBlock block{.text = messages.Get(id), .language = language.tag};
+                block.style.font = font;
+                EXPECT_EQ(MeasureText(block).missingGlyphs, 0) << language.table << " " << id;
+            }
+        }
+    }
 }
 
 using Texts = CoreTest;
