@@ -3,6 +3,9 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/audio/Speakers.h"
+
+#include <cstdlib>
 
 namespace orlivane {
 namespace {
@@ -87,6 +90,16 @@ TEST_F(Audio, ALoopIsReadWithoutAGap) {
 
 TEST_F(Audio, AMissingClipNamesItsFile) {
     EXPECT_THAT(FailureOf([&] { resources.Sound("Sound/Gone"); }), testing::HasSubstr("Sound/Gone.ogg"));
+}
+
+TEST(Speakers, WithNoSoundDeviceThereIsSilenceAndNoComplaint) {
+    setenv("ALSOFT_DRIVERS", "none", 1); // an output that no machine has
+    Resources resources;
+    testing::internal::CaptureStderr();
+    const auto speakers = OpenSpeakers();
+    EXPECT_EQ(speakers->Start(resources.Sound("Sound/Effect/UI/BtnOK"), {}, 0), 0u);
+    speakers->Update();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 } // namespace
