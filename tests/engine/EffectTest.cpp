@@ -3,6 +3,7 @@
 #include "engine/base/Screen.h"
 #include "engine/fx/Line.h"
 #include "engine/fx/Particles.h"
+#include "engine/render/Atlases.h"
 #include "engine/render/Painter.h"
 
 #include <fmt/core.h>
@@ -19,15 +20,19 @@ protected:
             .ChildAt(0);
     }
 
+    std::vector<Quad> Quads() {
+        std::vector<Quad> quads;
+        for (const DrawList::Batch& batch : mPainter.Paint(world).Batches())
+            quads.insert(quads.end(), batch.quads.begin(), batch.quads.end());
+        return quads;
+    }
+
     /// The box around each quad that is drawn, from the middle of the screen.
     std::vector<Rect> Drawn() {
         std::vector<Rect> boxes;
-        for (const DrawList::Batch& batch : mPainter.Paint(world).Batches()) {
-            for (const Quad& quad : batch.quads) {
-                const Vec2 a = quad[0].position - screen::kSize / 2.f,
-                           b = quad[2].position - screen::kSize / 2.f;
-                boxes.push_back({glm::min(a, b), glm::max(a, b)});
-            }
+        for (const Quad& quad : Quads()) {
+            const Vec2 a = quad[0].position - screen::kSize / 2.f, b = quad[2].position - screen::kSize / 2.f;
+            boxes.push_back({glm::min(a, b), glm::max(a, b)});
         }
         return boxes;
     }
@@ -105,6 +110,29 @@ TEST_F(Effects, ALineJoinsWorldPointsWhereverItsObjectIs) {
     line.SetPoint(1, Vec2{200, 0} * screen::kUiScale);
     const Rect box = Drawn().at(0);
     EXPECT_LT(glm::distance(box.min, {0, -10}) + glm::distance(box.max, {200, 10}), 0.1f);
+}
+
+TEST_F(Effects, ALinesPictureRepeatsAlongItAndRunsOnAsItsOffsetFalls) {
+    Line& line = Make("{scale: ui, Line: {sprite: White, width: 20}}").Get<Line>();
+    line.SetPoint(1, Vec2{200, 0} * screen::kUiScale);
+    line.SetTextureScale(2.5f);
+    line.SetTextureOffset(-1.25f);
+    const SpriteFrame& white = resources.Sprites().Get("White");
+    const auto share = [&](const Vertex& corner) {
+        return (corner.uv.x - white.lowerLeft.x) / (white.upperRight.x - white.lowerLeft.x);
+    };
+    // From where it starts, the sprite lies along every 80 units.
+    const float ends[][2]{{0, 20}, {20, 100}, {100, 180}, {180, 200}};
+    const float shares[][2]{{0.75f, 1}, {0, 1}, {0, 1}, {0, 0.25f}};
+    const std::vector<Quad> quads = Quads();
+    ASSERT_EQ(quads.size(), 4u);
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(quads[i][0].position.x - screen::kSize.x / 2, ends[i][0], 0.01f);
+        EXPECT_NEAR(quads[i][1].position.x - screen::kSize.x / 2, ends[i][1], 0.01f);
+        EXPECT_NEAR(share(quads[i][0]), shares[i][0], 1e-4f);
+        EXPECT_NEAR(share(quads[i][1]), shares[i][1], 1e-4f);
+    }
 }
 
 } // namespace
