@@ -76,8 +76,7 @@ Animator:
     EXPECT_EQ(popup.Get<Panel>().Alpha(), 1);
 
     animator.SetBool("lit", true);
-    animator.SetSpeed(2);
-    RunFor(1.25f);
+    RunFor(2.5f);
     animator.SetBool("lit", true);
     EXPECT_NEAR(bar.FillAmount(), 0.5f, kClose);
     EXPECT_EQ(bar.GetColor(), (Color{1, 0, 0}));
@@ -110,7 +109,7 @@ TEST_F(Animation, FramesCompleteOnceAndCanFallInStepWithAHiddenLoop) {
     FrameAnimation& animation = object.Get<FrameAnimation>();
     const int count = hidden.FrameCount();
     int completions = 0;
-    animation.CopyFrames(hidden);
+    animation.SetFrames("TorchFlame");
     animation.onComplete = [&] { ++completions; };
 
     RunSteps(3);

@@ -30,13 +30,9 @@ public:
     float Position() const;
     void SetPosition(float seconds);
 
-    float Volume() const { return mTone.volume; }
     void SetVolume(float volume);
-    float Pitch() const { return mTone.pitch; }
     void SetPitch(float pitch);
-    bool IsLooping() const { return mTone.loop; }
     void SetLoop(bool loop);
-    bool IsMuted() const { return mMuted; }
     void SetMuted(bool muted);
 
 protected:

@@ -15,9 +15,7 @@ public:
     /// Point 0 is the start and point 1 the end.
     Vec2 Point(std::size_t index) const { return mPoints[index]; }
     void SetPoint(std::size_t index, Vec2 inWorld) { mPoints[index] = inWorld; }
-    void SetWidth(float width) { mWidth = width; }
     /// How many times the sprite lies along it.
-    float TextureScale() const { return mTextureScale; }
     void SetTextureScale(float scale) { mTextureScale = scale; }
     /// How far into the sprite it starts; as this falls, the picture runs towards the end.
     float TextureOffset() const { return mTextureOffset; }

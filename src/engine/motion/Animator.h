@@ -20,7 +20,6 @@ public:
     void Play(std::string_view clip);
     /// Plays the clip that the template's `switches` give for that value, unless it is the current one.
     void SetBool(std::string_view name, bool value);
-    void SetSpeed(float speed) { mSpeed = speed; }
     /// Empty before the first play.
     std::string_view CurrentClip() const;
 

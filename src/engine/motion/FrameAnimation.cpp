@@ -44,11 +44,6 @@ void FrameAnimation::SetFrames(std::string_view name) {
     SetFrame(0);
 }
 
-void FrameAnimation::CopyFrames(const FrameAnimation& other) {
-    mFrames = other.mFrames;
-    SetFrame(0);
-}
-
 int FrameAnimation::Frame() const {
     if (mFrames.empty())
         return 0;

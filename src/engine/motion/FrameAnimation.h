@@ -20,9 +20,8 @@ public:
     /// A play that doesn't loop has shown its last frame, which it holds. It may replace itself.
     std::function<void()> onComplete;
 
-    /// Both start at the first frame, and leave the rate, the loop and onComplete alone.
+    /// Starts at the first frame, and leaves the rate, the loop and onComplete alone.
     void SetFrames(std::string_view name);
-    void CopyFrames(const FrameAnimation& other);
     int FrameCount() const { return static_cast<int>(mFrames.size()); }
 
     int Frame() const;

@@ -21,8 +21,6 @@ public:
     void SetRowCount(int count);
     /// No rows, and back at the top.
     void Clear() { SetRowCount(0); }
-    /// Fills the rows in view again.
-    void Redraw();
     /// The object that shows a row now; null while that row is out of view.
     Object* RowAt(int index) const;
     float RowHeight() const { return mRowHeight; }
@@ -48,6 +46,8 @@ private:
         int index = -1; // -1 while it shows none
     };
 
+    /// Fills the rows in view again.
+    void Redraw();
     float Clamped(float offset) const;
     void Glide();
     void Arrange();

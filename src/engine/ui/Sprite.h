@@ -26,9 +26,7 @@ public:
     float FillAmount() const { return mFillAmount; }
     /// How much is shown, from 0 to 1; the rest is cut off.
     void SetFillAmount(float amount) { mFillAmount = amount; }
-    void SetFillDirection(FillDirection direction) { mFillDirection = direction; }
     void SetFlip(bool x, bool y) { mMirror = {x ? -1 : 1, y ? -1 : 1}; }
-    void SetAdditive(bool additive) { mAdditive = additive; }
 
     void Draw(Canvas& canvas) const override;
 

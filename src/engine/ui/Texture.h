@@ -11,7 +11,6 @@ class Texture final : public Sprite {
 public:
     /// Takes the place of the sprite until a name is set. Its natural size is one unit to a pixel.
     void SetImage(Image image);
-    bool ShowsImage() const { return Frame() == &mImageFrame; }
 
 private:
     std::unique_ptr<Picture> mPicture;
