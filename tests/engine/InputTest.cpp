@@ -199,14 +199,14 @@ TEST_F(List, ItStretchesPastAnEndAndSpringsBack) {
 
 using Grids = WorldTest;
 
-TEST_F(Grids, EachRowOfActiveChildrenIsCentred) {
+TEST_F(Grids, TheActiveChildrenAreCentredInARow) {
     Object& grid = Make(R"(
-Grid: {cell: [100, 40], columns: 2}
+Grid: {cell: 100}
 children: [{name: A}, {active: false}, {name: B}, {name: C}]
 )");
     RunSteps(1);
-    EXPECT_EQ(grid.Child("B").LocalPosition(), Vec2(50, 20));
-    EXPECT_EQ(grid.Child("C").LocalPosition(), Vec2(0, -20));
+    EXPECT_EQ(grid.Child("A").LocalPosition(), Vec2(-100, 0));
+    EXPECT_EQ(grid.Child("C").LocalPosition(), Vec2(100, 0));
     grid.Child("A").Destroy();
     grid.Get<Grid>().Reposition();
     EXPECT_EQ(grid.Child("B").LocalPosition(), Vec2(-50, 0));

@@ -5,8 +5,8 @@
 
 namespace orlivane {
 
-/// Sets its object's active children in rows, left to right and top to bottom: when it starts, and on
-/// request.
+/// Sets its object's active children in a row, left to right and centred on the object: when it starts, and
+/// on request.
 class Grid final : public Component {
 public:
     void Reposition() const;
@@ -16,9 +16,7 @@ protected:
     void OnStart() override { Reposition(); }
 
 private:
-    Vec2 mCell{100};
-    int mColumns = 0; // 0 for a single row
-    bool mCentred = true;
+    float mCell = 100;
 };
 
 } // namespace orlivane
