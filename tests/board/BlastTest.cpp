@@ -73,6 +73,47 @@ TEST_F(BlastTest, ASweepTravelsOutwardsAndNothingFallsUntilItIsOver) {
     EXPECT_TRUE(Shows({"_", "Y"}));
 }
 
+TEST_F(BlastTest, ThePicturesOfABlastAreNamedForItsCellAndGoBackToThePool) {
+    RunFor(1.5f); // the pools fill
+    const auto pictures = [] {
+        std::vector<const Object*> shown;
+        for (const Object* picture : GameCore::Instance().mPoolPangBlockList->Children())
+            if (picture->IsActive())
+                shown.push_back(picture);
+        return shown;
+    };
+    const auto sounds = [this] {
+        return std::ranges::count_if(audio.Plays(), [](const auto& play) { return play.clip.ends_with("Use_LineBomb"); });
+    };
+
+    Start({"G", "B", "R|", "Y"}, {.fall = kNoFall});
+    const float from = BlockAt(0, 2).WorldPosition().y;
+    Fire();
+    RunFor(0.3f);
+    ASSERT_EQ(pictures().size(), 1u) << "one stands in for the special until the fuse has burnt";
+    EXPECT_EQ(sounds(), 0);
+    RunFor(0.2f);
+    const std::vector<const Object*> flying = pictures();
+    ASSERT_EQ(flying.size(), 2u);
+    EXPECT_EQ(sounds(), 1);
+    EXPECT_EQ(flying[0]->Name(), "PangBlock_0x2");
+    EXPECT_EQ(flying[1]->Name(), "PangBlock_0x2");
+    EXPECT_LT((flying[0]->WorldPosition().y - from) * (flying[1]->WorldPosition().y - from), 0) << "one up, one down";
+    RunFor(0.9f);
+    EXPECT_TRUE(pictures().empty());
+
+    Start({"G B* Y"}, {.fall = kNoFall});
+    Fire();
+    for (int step = 0; step < 60 && pictures().empty(); ++step)
+        RunSteps(1);
+    ASSERT_EQ(pictures().size(), 1u);
+    EXPECT_EQ(pictures().front()->Name(), "PangBomb_1x0");
+    EXPECT_EQ(board.iSpecialPang, 1);
+    RunSteps(1);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_EQ(board.iSpecialPang, 0) << "the bomb lets go of the board with its picture";
+}
+
 TEST_F(BlastTest, ABlastWithoutAPictureStillHitsAndLetsGo) {
     Start({"R- G B* Y"});
     ASSERT_EQ(board.GetPangBlockDataRingBuffer(), nullptr) << "the pools have only begun to fill";

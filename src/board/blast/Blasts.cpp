@@ -33,10 +33,11 @@ void Blasts::LinePang(BlockData& block) {
 
 void Blasts::ShowLineBlast(const BlockData& block, SBlockType line, bool sounds) {
     const bool across = line == SBlockType::HLine;
+    const CellData& cell = *block.Cell();
     const auto launch = [&](Direction dir, bool first) {
         if (PangBlock* picture = mBoard->GetPangBlockDataRingBuffer())
-            picture->Run(
-                {block.mType, line, block.WorldPosition(), dir, kLineFuseSeconds, first, sounds && !first});
+            picture->Run({block.mType, line, block.WorldPosition(), cell.miX, cell.miY, dir, kLineFuseSeconds,
+                          first, sounds && !first});
     };
     launch(across ? Direction::Left : Direction::Up, true);
     launch(across ? Direction::Right : Direction::Down, false);
@@ -108,7 +109,7 @@ Routine Blasts::Explode(BlockData& bomb, bool jewel) {
     FindBombPangDeathBlock(color, cell, jewel);
     EffectManager::Instance().AddPangBombEffect(cell.WorldPosition());
     if (PangBlock* picture = mBoard->GetPangBombDataRingBuffer())
-        picture->RunBomb(color, SBlockType::Bomb, cell.WorldPosition());
+        picture->RunBomb(color, SBlockType::Bomb, cell);
     co_await BombFinish();
 }
 

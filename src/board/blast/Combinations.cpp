@@ -82,7 +82,8 @@ Routine Combinations::LineBombPang(BlockData& block) {
         const SBlockType line = StepOf(way).dx == 0 ? SBlockType::VLine : SBlockType::HLine;
         const float delay = line == SBlockType::VLine ? kColumnsAt - kRowsAt : 0;
         if (PangBlock* picture = mBoard->GetPangBlock2DataRingBuffer())
-            picture->LingBombPangRun({block.mType, line, block.WorldPosition(), way, delay});
+            picture->LingBombPangRun(
+                {block.mType, line, block.WorldPosition(), cell.miX, cell.miY, way, delay});
     }
 
     Timeline timeline(mBoard->StageObject());
@@ -126,7 +127,7 @@ Routine Combinations::BombBombPang(BlockData& block) {
     FindBombBombPangDeathBlcok(color, cell, jewel);
     EffectManager::Instance().AddPangBombX2Effect(cell.WorldPosition());
     if (PangBlock* picture = mBoard->GetPangBomb2DataRingBuffer())
-        picture->RunBomb(color, SBlockType::None, cell.WorldPosition());
+        picture->RunBomb(color, SBlockType::None, cell);
     co_await mBoard->BombFinish();
 }
 

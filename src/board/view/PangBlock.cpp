@@ -1,5 +1,6 @@
 #include "board/view/PangBlock.h"
 
+#include "board/model/CellData.h"
 #include "board/view/Flinch.h"
 #include "board/view/SpriteNames.h"
 #include "core/effects/EffectManager.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Sprite.h"
+
+#include <fmt/core.h>
 
 namespace orlivane {
 
@@ -33,7 +36,7 @@ void PangBlock::OnCreate() {
 }
 
 void PangBlock::Run(const Launch& launch) {
-    Begin(launch.from);
+    Begin(launch.from, "PangBlock", launch.iX, launch.iY);
     mImgBase->SetName(GetBlockSpriteNameByType(launch.type, launch.sType));
     mTrail->SetActive(false);
     if (launch.throbs) {
@@ -50,7 +53,7 @@ void PangBlock::Run(const Launch& launch) {
 }
 
 void PangBlock::LingBombPangRun(const Launch& launch) {
-    Begin(launch.from);
+    Begin(launch.from, "PangBlock", launch.iX, launch.iY);
     Owner().SetLocalRotation(HeadingOf(launch.dir));
     EffectManager::SettingPangBlock2Texture(Owner().Get<Sprite>("Texture"), launch.type);
     tween::After(Owner(), launch.delay, [this, dir = launch.dir] {
@@ -61,8 +64,8 @@ void PangBlock::LingBombPangRun(const Launch& launch) {
     });
 }
 
-void PangBlock::RunBomb(BlockType type, SBlockType sType, Vec2 at) {
-    Begin(at);
+void PangBlock::RunBomb(BlockType type, SBlockType sType, const CellData& cell) {
+    Begin(cell.WorldPosition(), "PangBomb", cell.miX, cell.miY);
     mImgBase->SetName(GetBlockSpriteNameByType(type, sType));
     Owner().SetActive(true);
     tween::After(Owner(), kStepSeconds, [this] { Finish(); });
@@ -74,8 +77,9 @@ void PangBlock::Finish() {
     Owner().SetActive(false);
 }
 
-void PangBlock::Begin(Vec2 at) {
+void PangBlock::Begin(Vec2 at, std::string_view kind, int iX, int iY) {
     mIdle = false;
+    Owner().SetName(fmt::format("{}_{}x{}", kind, iX, iY));
     Owner().SetWorldPosition(at);
     Owner().SetLocalScale(1);
 }
