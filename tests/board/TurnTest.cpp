@@ -101,6 +101,9 @@ TEST_F(TurnTest, ARetryAtAnyMomentLeavesNothingOfTheOldStage) {
         RunFor(5);
         EXPECT_TRUE(Shows(kTwoMoves)) << steps;
         EXPECT_EQ(board.miTargetScore, 0) << steps;
+        EXPECT_EQ(board.iSpecialPang, 0) << steps;
+        EXPECT_EQ(board.iColorBombPang(), 0) << steps;
+        EXPECT_EQ(board.mTombBlockCnt, 0) << steps;
         EXPECT_EQ(board.CountBlocksInUse(), 12) << steps;
         EXPECT_EQ(screen.Props().mCenterObj->LocalPosition(), Vec2{0}) << steps;
         Play(3, 0, Left);
