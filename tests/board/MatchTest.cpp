@@ -100,13 +100,24 @@ TEST_F(MatchTest, ASpotThatNoBlockFliesIntoIsBornAllTheSame) {
 }
 
 TEST_F(MatchTest, ASpecialOnTheSpotGoesOffAndIsReborn) {
-    Start({"R R G R",
-           "B Y R* B"},
-          {.fall = kNoFall});
-    Play(2, 1, Up);
-    EXPECT_TRUE(Shows({"_ _ R| _",
-                       "B _ _ _"}));
-    EXPECT_EQ(BlockAt(2, 0).Owner().LocalScale(), Vec2{1}) << "the bomb's swelling must not stay";
+    const BoardCase cases[] = {
+        {"a bomb",
+         {"R R G R",
+          "B Y R* B"},
+         {"_ _ R| _",
+          "B _ _ _"}},
+        {"a line, whose sweep the newborn lives through",
+         {"R R G R",
+          "B Y R- B"},
+         {"_ _ R| _",
+          "B Y G B"}},
+    };
+    for (const BoardCase& c : cases) {
+        Start(c.before, {.fall = kNoFall});
+        Play(2, 1, Up);
+        EXPECT_TRUE(Shows(c.after)) << c.what;
+        EXPECT_EQ(BlockAt(2, 0).Owner().LocalScale(), Vec2{1}) << c.what << ": a bomb's swelling must not stay";
+    }
 }
 
 } // namespace
