@@ -67,6 +67,21 @@ TEST_F(MatchTest, AMatchHitsWhatIsBesideIt) {
     }
 }
 
+TEST_F(MatchTest, AHitScoresAndAsksForARefillOnlyForWhatItRemoves) {
+    const std::tuple<const char*, const char*, int, int> cases[] = {
+        {"a block", "R", 10, 2},
+        {"a block whose cover takes the hit", "R+i2", 20, 1},
+        {"a line, which is its own show", "R|", 0, 2},
+        {"a pot that loses a level", "p3", 10, 1},
+    };
+    for (const auto& [what, code, points, blocks] : cases) {
+        Start({code}, {.refills = true});
+        board.Death(BlockAt(0, 0), kBlastHit);
+        EXPECT_EQ(board.miTargetScore, points) << what;
+        EXPECT_EQ(board.CountBlocksInUse(), blocks) << what;
+    }
+}
+
 TEST_F(MatchTest, ARunSpreadsJewelTilesOnlyWhereTheyAreAGoal) {
     Start({"R+jt R R+s1 G"}, {.goals = {{MissionType::JewelTile}}});
     Cascade();
