@@ -82,20 +82,17 @@ TEST_F(BlastTest, ThePicturesOfABlastAreNamedForItsCellAndGoBackToThePool) {
                 shown.push_back(picture);
         return shown;
     };
-    const auto sounds = [this] {
-        return std::ranges::count_if(audio.Plays(), [](const auto& play) { return play.clip.ends_with("Use_LineBomb"); });
-    };
 
     Start({"G", "B", "R|", "Y"}, {.fall = kNoFall});
     const float from = BlockAt(0, 2).WorldPosition().y;
     Fire();
     RunFor(0.3f);
     ASSERT_EQ(pictures().size(), 1u) << "one stands in for the special until the fuse has burnt";
-    EXPECT_EQ(sounds(), 0);
+    EXPECT_EQ(Played("Use_LineBomb"), 0);
     RunFor(0.2f);
     const std::vector<const Object*> flying = pictures();
     ASSERT_EQ(flying.size(), 2u);
-    EXPECT_EQ(sounds(), 1);
+    EXPECT_EQ(Played("Use_LineBomb"), 1);
     EXPECT_EQ(flying[0]->Name(), "PangBlock_0x2");
     EXPECT_EQ(flying[1]->Name(), "PangBlock_0x2");
     EXPECT_LT((flying[0]->WorldPosition().y - from) * (flying[1]->WorldPosition().y - from), 0) << "one up, one down";

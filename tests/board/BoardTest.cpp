@@ -146,4 +146,8 @@ testing::AssertionResult BoardTest::Shows(const Rows& expected) {
     return failure;
 }
 
+long BoardTest::Played(std::string_view sound) const {
+    return std::ranges::count_if(audio.Plays(), [sound](const RecordingAudio::Play& play) { return play.clip.ends_with(sound); });
+}
+
 } // namespace orlivane

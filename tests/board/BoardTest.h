@@ -66,6 +66,8 @@ protected:
     std::string Describe(int x, int y);
     /// Whether the map in play reads like that from (0, 0) on; "?" is any cell.
     testing::AssertionResult Shows(const Rows& expected);
+    /// How often the sound has been played.
+    long Played(std::string_view sound) const;
 
     Resources resources;
     Tables tables{resources};

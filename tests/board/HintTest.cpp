@@ -140,18 +140,15 @@ TEST_F(HintTest, AShuffleWaitsForTheFewMovesBannerToLeave) {
 }
 
 TEST_F(HintTest, TwinklesAfterFifteenIdleSeconds) {
-    const auto sweeps = [this] {
-        return std::ranges::count_if(audio.Plays(), [](const auto& play) { return play.clip.ends_with("Click_StartBtn"); });
-    };
     Start({"R R G R"});
     RunFor(10);
     screen.playerIsBusy = true;
     RunSteps(1);
     screen.playerIsBusy = false;
     RunFor(14);
-    EXPECT_EQ(sweeps(), 0);
+    EXPECT_EQ(Played("Click_StartBtn"), 0);
     RunFor(10);
-    EXPECT_EQ(sweeps(), 1);
+    EXPECT_EQ(Played("Click_StartBtn"), 1);
 }
 
 } // namespace

@@ -38,19 +38,26 @@ TEST_F(TurnTest, ACascadeIsPartOfTheSameMove) {
 TEST_F(TurnTest, ASwapThatComesToNothingGoesBackForFree) {
     for (const Rows& rows : {Rows{"R G"}, Rows{"R| G"}, Rows{"@ co"}, Rows{"R* p1"}}) {
         Start(rows);
+        const long backs = Played("Replace_Block");
         Play(0, 0, Right);
         EXPECT_TRUE(Shows(rows));
+        EXPECT_EQ(Played("Replace_Block"), backs + 1);
         EXPECT_EQ(BlockAt(0, 0).Owner().LocalPosition(), Cell(0, 0).LocalPosition());
         EXPECT_EQ(board.miMoveCount, 20);
     }
 }
 
 TEST_F(TurnTest, RefusesASwapThatCannotBe) {
-    for (const char* row : {"R -", "R _", "R G+j1", "R G+i1", "R G+vi", "R f1", "R+j1 G"}) {
+    // Only a swap that the tiles allow is heard, even if there is nothing to swap with.
+    const std::pair<const char*, long> cases[] = {{"R -", 0}, {"R _", 1}, {"R G+j1", 0}, {"R G+i1", 0}, {"R G+vi", 0}, {"R f1", 0}, {"R+j1 G", 0}};
+    for (const auto& [row, sounds] : cases) {
         Start({row});
+        const long before = Played("Move_Block");
         EXPECT_FALSE(Swipe(0, 0, Right)) << row;
         EXPECT_FALSE(Swipe(0, 0, Left)) << row;
         EXPECT_EQ(board.mGameState, GameState::InputWait) << row;
+        RunSteps(1);
+        EXPECT_EQ(Played("Move_Block") - before, sounds) << row;
     }
     Start(kTwoMoves);
     ASSERT_TRUE(Swipe(3, 0, Left));
