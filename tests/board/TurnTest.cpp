@@ -87,12 +87,23 @@ TEST_F(TurnTest, WarnsOnceAtFiveMovesAndTheWarningCostsNoMove) {
     EXPECT_EQ(board.miMoveCount, 4);
 }
 
-TEST_F(TurnTest, TheEndOfABannerDoesNotReviveAFailedStage) {
+TEST_F(TurnTest, TheEndOfABannerMatchesOnlyABoardThatWaits) {
     Start(kTwoMoves, {.moves = 1});
     Play(3, 0, Left);
     board.EndBanner();
-    EXPECT_EQ(board.mGameState, GameState::ResultFail);
+    EXPECT_EQ(board.mGameState, GameState::ResultFail) << "a failed stage stays failed";
     EXPECT_FALSE(board.bShuffleCheck) << "the next move would be free";
+
+    Start({"R+s1 R B R"}, {.goals = {{MissionType::bSlate}}, .laterMaps = {{"G G B G"}}});
+    ASSERT_TRUE(Swipe(3, 0, Left));
+    RunFor(0.9f);
+    ASSERT_EQ(board.mGameState, GameState::MapMove);
+    board.EndBanner();
+    EXPECT_EQ(board.mGameState, GameState::MapMove) << "the pan to the next map goes on";
+    EXPECT_FALSE(board.bShuffleCheck);
+    RunFor(1);
+    EXPECT_EQ(board.mGameState, GameState::InputWait);
+    EXPECT_EQ(board.miMoveCount, 19);
 }
 
 TEST_F(TurnTest, ARetryAtAnyMomentLeavesNothingOfTheOldStage) {
