@@ -29,6 +29,14 @@ TEST_F(BuildTest, RandomColoursMakeNoRunWithEachOtherOrWithPresetBlocks) {
     }
 }
 
+TEST_F(BuildTest, ALaterMapIsDealtAgainstItsOwnBlocks) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        Start(kFullMap, {.colors = "RGB", .laterMaps = {kFullMap}});
+        board.miCurFieldMapsIndex = 1;
+        EXPECT_TRUE(MatchFinder(board.MatchableKinds()).Runs().empty());
+    }
+}
+
 TEST_F(BuildTest, ACellThatMayTakeNoColourTakesAnyOfTheMaps) {
     Start({"- - G", "- - G", "R R ."}, {.colors = "RG"});
     EXPECT_THAT(Describe(2, 2), testing::AnyOfArray({"R", "G"}));
