@@ -85,9 +85,13 @@ void Refill::CheckCreateArtifact(BlockData& block, const CellData& top) {
     if (!bCreateArtifactA && !bCreateArtifactB)
         return;
     Random& dice = mBoard->Dice();
-    if (dice.Range(0, kDraws) < kDrawsWithoutArtifact || CheckLineForArtifact(top))
+    if (dice.Range(0, kDraws) < kDrawsWithoutArtifact)
         return;
-    const bool second = bCreateArtifactA && bCreateArtifactB ? dice.Range(0, 2) == 0 : bCreateArtifactB;
+    // With both wanted, the kind is drawn even when the line then refuses an artifact.
+    const bool both = bCreateArtifactA && bCreateArtifactB;
+    const bool second = both ? dice.Range(0, kDraws) < kDraws / 2 : bCreateArtifactB;
+    if (CheckLineForArtifact(top))
+        return;
     block.SetSkillType(second ? BlockType::Artifact_B : BlockType::Artifact);
     bCreateArtifactA = bCreateArtifactB = false;
 }
