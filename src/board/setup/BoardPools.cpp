@@ -27,7 +27,9 @@ template <class T>
 Routine Fill(RingBuffer<T*>& pool, int size, std::string path, Object& parent) {
     while (pool.GetCount() < size) {
         MakeInto(pool, path, parent);
-        if (pool.GetCount() % kObjectsPerStep == 0)
+        // Counted from 0, so the first pause comes after the eleventh.
+        const int number = pool.GetCount() - 1;
+        if (number > 0 && number % kObjectsPerStep == 0)
             co_await NextFrame();
     }
 }
@@ -57,6 +59,7 @@ Routine BoardPools::Co_LoadPreBlockObj() {
     co_await Fill(mPangBlock2DataRingBuffer, MAX_RING_PBLOCK2DATA, paths.oPangBlock2Prefab, blasts);
     co_await Fill(mPangBombDataRingBuffer, MAX_RING_PBOMBDATA, paths.oPangBombPrefab, blasts);
     co_await Fill(mPangBomb2DataRingBuffer, MAX_RING_PBOMB2DATA, paths.oPangBomb2Prefab, blasts);
+    co_await NextFrame();
     mbPreLoadBlockComplete = true;
 }
 
