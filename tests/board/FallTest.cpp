@@ -1,6 +1,8 @@
 #include "BoardTest.h"
 #include "engine/input/Collider.h"
 
+#include <set>
+
 namespace orlivane {
 namespace {
 
@@ -106,6 +108,38 @@ TEST_F(FallTest, ComesToRestWhereTheMarksAloneWouldLeaveItWaiting) {
         Start(rows, {.refills = true});
         Cascade();
         EXPECT_EQ(CountEmptyCells(), empty);
+    }
+}
+
+TEST_F(FallTest, OnceEveryGoalIsMetRefillsComeInAllSixColours) {
+    Start({"G", "B", "G", "B"}, {.refills = true, .colors = "GB"});
+    std::set<BlockType> colours;
+    for (int turn = 0; turn < 100; ++turn) {
+        board.mbAllBlockCreateCheck = true;
+        board.Death(BlockAt(0, 3), kQuietHit);
+        Cascade();
+        for (int y = 0; y < 4; ++y)
+            colours.insert(BlockAt(0, y).mType);
+    }
+    EXPECT_EQ(colours.size(), kBlockColors.size());
+}
+
+TEST_F(FallTest, NoArtifactEntersALineThatHasOne) {
+    const std::tuple<const char*, Heading, Rows, bool> cases[] = {
+        {"one in the column below", kDown, {". . .", ". . .", "A1 . ."}, false},
+        {"one in another column", kDown, {". . .", ". . .", ". . A1"}, true},
+        {"a chain that runs across, and one anywhere", kRight, {". . .", ". . .", ". . A1"}, false},
+    };
+    for (const auto& [what, fall, rows, enters] : cases) {
+        Start(rows, {.refills = true, .fall = fall});
+        int entered = 0;
+        for (int turn = 0; turn < 40; ++turn) {
+            board.bCreateArtifactB = true;
+            board.Death(BlockAt(0, 0), kQuietHit);
+            Cascade();
+            entered += BlockAt(0, 0).mType == BlockType::Artifact_B;
+        }
+        EXPECT_EQ(entered > 0, enters) << what;
     }
 }
 
