@@ -143,6 +143,22 @@ TEST_F(FallTest, NoArtifactEntersALineThatHasOne) {
     }
 }
 
+TEST_F(FallTest, AColourBombHoldsTheDeadAndTheDeathWaitOfCells) {
+    Start({"R G"});
+    board.Death(BlockAt(0, 0), kQuietHit);
+    Cell(1, 0).bDeathWait = true;
+    board.SetColorBombPang(1);
+    RunFor(2);
+    ASSERT_TRUE(Cell(0, 0).Block());
+    EXPECT_EQ(Cell(0, 0).Block()->mState, BlockState::Death);
+    EXPECT_TRUE(Cell(1, 0).bDeathWait);
+
+    board.SetColorBombPang(0);
+    RunFor(0.4f);
+    EXPECT_FALSE(Cell(0, 0).Block());
+    EXPECT_FALSE(Cell(1, 0).bDeathWait);
+}
+
 TEST_F(FallTest, AMapLinkCopiesThePreviousMapsLaneFromItsEnd) {
     Start({"R", "G|", "p2"}, {.goals = {}, .refills = true, .colors = "YB", .laterMaps = {{"_+L", "_", "_", "_"}}});
     RunFor(1.2f);
