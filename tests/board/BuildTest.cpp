@@ -51,6 +51,15 @@ TEST_F(BuildTest, AStageMayNeedMoreBlocksThanThePoolHolds) {
     EXPECT_EQ(board.CountBlocksInUse(), 0);
 }
 
+TEST_F(BuildTest, APaintingThatWouldOverhangTheGridIsLeftOut) {
+    Start({"d1 d1 d1 d1 d1 d1 d1 d1+a33 d1",
+           "d1 d1 d1 d1 d1 d1 d1 d1 d1",
+           "d1 d1 d1 d1 d1 d1 d1+a22 d1 d1",
+           "d1 d1 d1 d1 d1 d1 d1 d1 d1"});
+    EXPECT_EQ(board.GetRemainCount(MissionType::Painting), 1);
+    EXPECT_EQ(Cell(7, 0).mFType, TileType::None);
+}
+
 TEST_F(BuildTest, RefusesBlocksThatFallInACircle) {
     EXPECT_THROW(Start({"> v", "^ <"}), FatalError);
 }
