@@ -23,6 +23,27 @@ std::string SavedGameWith(const std::string& from, const std::string& to) {
     return std::string(kSavedGame).replace(kSavedGame.find(from), from.size(), to);
 }
 
+/// How many transactions the save file has committed since it was opened, as its write-ahead log tells:
+/// each ends with a frame that gives the size of the database, and whose salt is that of the log.
+int CommitsTo(const std::filesystem::path& saveFile) {
+    constexpr std::size_t kLogHeader = 32;
+    constexpr std::size_t kFrameHeader = 24;
+    const std::string log = ReadFile(saveFile.string() + "-wal");
+    const auto word = [&log](std::size_t at) {
+        return std::uint32_t{static_cast<unsigned char>(log[at])} << 24 |
+               std::uint32_t{static_cast<unsigned char>(log[at + 1])} << 16 |
+               std::uint32_t{static_cast<unsigned char>(log[at + 2])} << 8 |
+               std::uint32_t{static_cast<unsigned char>(log[at + 3])};
+    };
+    if (log.size() < kLogHeader)
+        return 0;
+    const std::size_t frameSize = kFrameHeader + word(8);
+    int commits = 0;
+    for (std::size_t frame = kLogHeader; frame + frameSize <= log.size(); frame += frameSize)
+        commits += log.compare(frame + 8, 8, log, 16, 8) == 0 && word(frame + 4) != 0 ? 1 : 0;
+    return commits;
+}
+
 class MockOptions : public OptionScreen {
 public:
     MOCK_METHOD(void, LogInOutTextSetting, (), (override));
@@ -30,7 +51,8 @@ public:
 
 class GameServicesTest : public ServicesTest {
 protected:
-    GameServicesTest() {
+    explicit GameServicesTest(const PlatformOptions& options = {.inMemory = true, .offline = true})
+        : ServicesTest(options) {
         StageTable stages;
         for (int number = 1; number <= 3; ++number)
             stages.Add({.miIndex = number});
@@ -186,6 +208,22 @@ TEST_F(GameServicesTest, AFailureAtAnyStepEndsTheAttempt) {
     create_directories(file);
     EXPECT_THAT(Save(), IsEmpty());
     EXPECT_THAT(Load(), ElementsAre(kNoCopy, kFailed + "InternalError"));
+}
+
+class GameServicesOnDisk : public GameServicesTest {
+protected:
+    GameServicesOnDisk() : GameServicesTest({.offline = true}) {}
+};
+
+TEST_F(GameServicesOnDisk, ALoadReachesTheDiskAsOneWrite) {
+    WriteFile(file, kSavedGame);
+    Core().GoogleNoTryLogIn();
+    RunSteps(1);
+    const std::filesystem::path saveFile = device.folder / "progress.db";
+    const int before = CommitsTo(saveFile);
+    EXPECT_THAT(Load(), ElementsAre(kNoCopy, kLoaded));
+    EXPECT_EQ(CommitsTo(saveFile) - before, 1);
+    EXPECT_EQ(platform.Checked().GetString("SaveData"), kSavedGame);
 }
 
 using BeforeActivation = ServicesTest;
