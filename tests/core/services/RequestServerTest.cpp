@@ -95,6 +95,10 @@ TEST_F(RequestServer, TheConfigurationIsFetchedOnceADay) {
         EXPECT_EQ(Tool().Banner->Width(), 3);
     }
 
+    const LoopbackServer::Request first = server.Requests().at(0);
+    EXPECT_EQ(first.method, "POST");
+    EXPECT_EQ(first.headers.at("Content-Type"), "application/x-www-form-urlencoded");
+
     device.reachable = false;
     Restart();
     EXPECT_FALSE(Tool().Banner);
