@@ -190,6 +190,18 @@ TEST_F(Rewards, APushedRewardFollowsTheDailyBonusAndPaysWhatItShows) {
     EXPECT_THAT(Manager().PushRewardDic, IsEmpty());
 }
 
+TEST_F(Rewards, APushSendersNameReachesTheLogWithoutItsControlCharacters) {
+    StartAs({});
+    WriteFile(driver.device.folder / "inbox/sender.json",
+              R"({"from": "\u001b]0;Owned\u0007\u001b[2J", "data": {"gold": "5"}})");
+    testing::internal::CaptureStderr();
+    Play("wait 1");
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(logged, testing::HasSubstr("Owned"));
+    EXPECT_EQ(logged.find('\x1b'), std::string::npos);
+    EXPECT_EQ(logged.find('\a'), std::string::npos);
+}
+
 TEST_F(Rewards, APushThatIsNoNumberOfCoinsOpensNothing) {
     StartAs({});
     for (const char* gold : {"", "0", "-5", "many", "1.5", "7 coins", "2147483648"})

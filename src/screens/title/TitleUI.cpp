@@ -23,8 +23,9 @@ constexpr float kShineInterval = 1.5f;
 constexpr float kShineSeconds = 0.2f;
 
 /// A later reward replaces one that is still pending. Anything but a number of coins to gain is no reward.
+/// The sender's name is quoted and escaped, so that it can't send commands to the terminal.
 void OnMessageReceived(const PushMessage& message) {
-    Warn("Received a new message from: {}", message.from);
+    Warn("Received a new message from: {:?}", message.from);
     const auto gold = message.data.find("gold");
     if (gold != message.data.end() && ParseNumber<int>(gold->second).value_or(0) > 0)
         GameManager::Instance().PushRewardDic = {*gold};
