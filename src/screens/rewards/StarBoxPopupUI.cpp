@@ -24,6 +24,9 @@ constexpr int RainBowChance = 55;
 constexpr int CrossChance = 75;
 constexpr int AxeChance = 100;
 
+/// Dice that keep giving one kind must not hang the chest; after this many draws it gives coins and axes.
+constexpr int kDrawsForTwoKinds = 9999;
+
 constexpr float kOpenButtonDelay = 0.2f;
 constexpr float kRevealDelay = 0.4f;
 constexpr float kGrowSeconds = 0.8f;
@@ -114,11 +117,12 @@ int StarBoxPopupUI::Roll() const {
 
 std::pair<StarBoxPopupUI::StarboxRewardType, StarBoxPopupUI::StarboxRewardType>
 StarBoxPopupUI::TestRandom() const {
-    while (true) {
+    for (int tries = 0; tries < kDrawsForTwoKinds; ++tries) {
         const StarboxRewardType first = KindOf(Roll());
         if (const StarboxRewardType second = KindOf(Roll()); second != first)
             return {first, second};
     }
+    return {StarboxRewardType::Coin, StarboxRewardType::AxeChance};
 }
 
 void StarBoxPopupUI::SetReward() {
