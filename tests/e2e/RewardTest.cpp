@@ -118,6 +118,8 @@ TEST_F(Rewards, AWholeAdvertDoublesTheDailyBonusAndPaysNothingElse) {
     Play("tap BtnCheck; settle");
     EXPECT_EQ(Owned(), doubled);
     EXPECT_THAT(Logged("c_ad_reward"), ElementsAre(testing::StartsWith("attend_popup ")));
+    Play("tap BtnPlus; settle");
+    EXPECT_FALSE(Manager().PeekUIFocus()->Child("Button/BtnAd").IsActive()) << "the run's advert has paid";
 }
 
 TEST_F(Rewards, EachStarBoxGivesTwoDifferentThingsAndCostsMoreThanTheLast) {
