@@ -237,6 +237,11 @@ TEST_F(Offer, AWatchedAdvertGivesTheSpecialOnTheButtonOrThreeMovesAndNoCoins) {
     EXPECT_EQ(TextAt("Top/TopBar/MoveCount/Label"), "23");
     EXPECT_EQ(Manager().iCoin(), 500);
     EXPECT_FALSE(Field("Bottom/BtnAD").IsActive() || Field("Top/ADPushBtn").IsActive());
+
+    Play("tap BtnOption; settle; tap BtnRetry");
+    SettlePastAdvert();
+    EXPECT_TRUE(Field("Bottom/BtnAD").IsActive()) << "each stage has its offer";
+    EXPECT_FALSE(Field("Top/ADPushBtn").IsActive()) << "the moves come once a visit";
 }
 
 TEST_F(Offer, StandsWhenTheMapInPlayHasNoBlockToChange) {
