@@ -76,6 +76,22 @@ TEST_F(GoalTest, AColouredPotGoalShowsItsPotAndHowManyAreLeft) {
     EXPECT_TRUE(board.IsGoalMet(0));
 }
 
+TEST_F(GoalTest, GoalsThatAnIconFoundMetAreOpenAgainOnTheNextMap) {
+    Start({"G+s1 R R B R"}, {.goals = {{MissionType::bSlate}}, .laterMaps = {{"R+s1 R G R B+s1"}}});
+    RunSteps(1);
+    board.Death(BlockAt(0, 0), kBlastHit);
+    RunFor(2);
+    ASSERT_TRUE(board.mbAllBlockCreateCheck) << "the icon has landed while the first map is in play";
+    Cascade();
+    ASSERT_THAT(screen.shown, ElementsAre("map move"));
+    EXPECT_FALSE(board.mbAllBlockCreateCheck);
+
+    EXPECT_EQ(screen.goals[0].count, 2);
+    board.Death(BlockAt(4, 0), kBlastHit);
+    RunFor(2);
+    EXPECT_EQ(screen.goals[0].count, 1) << "an icon has flown on the new map";
+}
+
 TEST_F(GoalTest, PointsStillRollingInCannotLoseAStageOrAStar) {
     Start({"R R B R"}, {.goals = {{MissionType::Score, 5000}}, .moves = 1, .scoreTarget = 5000});
     board.UpdateMission_Score(4970);
