@@ -138,6 +138,26 @@ TEST_F(FinaleTest, EachMoveLeftScoresAndFiresALineIfThereIsABlockForIt) {
     }
 }
 
+TEST_F(FinaleTest, LaunchesComeFasterAndFasterAndTheLinesWaitForTheLast) {
+    Start({"R G B Y O P R G B",
+           "Y O P R G B Y O P"},
+          {.goals = {}, .moves = 10, .fall = kNoFall});
+    for (int step = 0; step < 600 && board.mGameState != GameState::Finale; ++step)
+        RunSteps(1);
+    ASSERT_EQ(board.mGameState, GameState::Finale);
+    // Launch k leaves after 5 (1 - 0.94^k) s, so that ten launches and their waits take 2.31 s. The lines go off
+    // 0.7 s later.
+    float elapsed = 0;
+    const std::tuple<float, int, bool> cases[] = {
+        {0.28f, 100, true}, {0.32f, 200, true}, {2.98f, 1000, true}, {3.1f, 1000, false}};
+    for (const auto& [when, score, inFinale] : cases) {
+        RunFor(when - std::exchange(elapsed, when));
+        EXPECT_EQ(board.miTargetScore, score) << when;
+        EXPECT_EQ(board.mGameState == GameState::Finale, inFinale) << when;
+    }
+    EXPECT_EQ(board.miMoveCount, 0);
+}
+
 TEST_F(FinaleTest, EverySpecialGoesOffEvenFromUnderIce) {
     PlayFinale({"@ - - R*+i3 - - G|+j2 - G"}, 0);
     EXPECT_TRUE(Shows({"_ - - _ - - _"}));
