@@ -102,16 +102,37 @@ TEST_F(GoalTest, PointsStillRollingInCannotLoseAStageOrAStar) {
 }
 
 TEST_F(GoalTest, StarsAndTheRollingScore) {
-    for (const auto& [score, stars] : {std::pair{249, 0}, {250, 1}, {599, 1}, {600, 2}, {999, 2}, {1000, 3}}) {
-        Start({"R"});
+    // The thresholds are exact: 2600 x 0.6f, rounded to a float, would ask for a little more than 1560.
+    const std::tuple<int, int, int> stars[] = {
+        {1000, 249, 0},
+        {1000, 250, 1},
+        {1000, 599, 1},
+        {1000, 600, 2},
+        {1000, 999, 2},
+        {1000, 1000, 3},
+        {2600, 1560, 2},
+        {0, 0, 3},
+    };
+    for (const auto& [target, score, count] : stars) {
+        Start({"R"}, {.scoreTarget = target});
         board.miStageScore = score;
-        EXPECT_EQ(board.GetStarCount(), stars) << score;
+        EXPECT_EQ(board.GetStarCount(), count) << score << " of " << target;
     }
-    for (const auto& [gap, gain] : {std::pair{3, 3}, {100, 4}, {101, 8}, {1500, 30}, {1501, 40}}) {
+    const std::tuple<int, bool, int> steps[] = {
+        {3, false, 3},
+        {100, false, 4},
+        {101, false, 8},
+        {1500, false, 30},
+        {1501, false, 40},
+        {100, true, 12},
+        {10, true, 10},
+    };
+    for (const auto& [gap, complete, gain] : steps) {
         Start({"R"});
+        board.mbStageComplete = complete;
         board.UpdateMission_Score(gap);
         RunSteps(1);
-        EXPECT_EQ(board.miStageScore, gain) << gap;
+        EXPECT_EQ(board.miStageScore, gain) << gap << (complete ? " after the clear" : "");
     }
 }
 
