@@ -66,8 +66,10 @@ TEST_F(GoalTest, ASpecialCountsByItsKindAndByItsColour) {
 }
 
 TEST_F(GoalTest, AColouredPotGoalShowsItsPotAndHowManyAreLeft) {
-    Start({"pR pR pG"}, {.goals = {{MissionType::DisColor, 0, BlockType::DisColor_Red}}});
+    Start({"pR+j1 pR pG"}, {.goals = {{MissionType::DisColor, 0, BlockType::DisColor_Red}}});
     EXPECT_EQ(board.GetGoalIconName(0), "DisBlock_Red");
+    board.Death(BlockAt(0, 0), kBlastHit);
+    EXPECT_EQ(screen.goals[0].count, 2) << "the prison took the hit";
     board.Death(BlockAt(0, 0), kBlastHit);
     EXPECT_EQ(screen.goals[0].count, 1);
     EXPECT_FALSE(board.IsGoalMet(0));

@@ -123,16 +123,31 @@ void Goals::TallyBlock(BlockData& block) {
             PlusMissionBlockCount(slot);
 }
 
-/// No icon flies to these goals: the shown count follows at once. The block in question is still alive.
+/// No icon flies to a Block goal: its shown count follows the tally at once.
 void Goals::PlusMissionBlockCount(int slot) {
-    const int left = GetGoalRemainder(slot);
-    if (miMissionBlockCount[slot] < mBoard->mCurMapData->miM_Count[slot])
-        ++miMissionBlockCount[slot];
-    const bool full = miMissionBlockCount[slot] == mBoard->mCurMapData->miM_Count[slot];
-    if (GetMissionType(slot) == MissionType::Block ? full : left == 1)
+    const int count = mBoard->mCurMapData->miM_Count[slot];
+    if (miMissionBlockCount[slot] >= count)
+        return;
+    ++miMissionBlockCount[slot];
+    if (GetMissionType(slot) != MissionType::Block)
+        return;
+    if (miMissionBlockCount[slot] == count)
         mBoard->Screen().SettingMissionClear(slot);
     else
         mBoard->Screen().UpdateMissionText(slot, -1);
+}
+
+/// Nor to a DisColor goal, which shows how many of its obstacles are left: not one fewer while a front tile
+/// takes the hits.
+void Goals::CountObstacleGone(BlockType obstacle) {
+    for (int slot = 0; slot < GetMissionTypeCnt(); ++slot) {
+        if (GetMissionType(slot) != MissionType::DisColor || mBoard->mCurMapData->miM_Value[slot] != obstacle)
+            continue;
+        if (GetGoalRemainder(slot) == 0)
+            mBoard->Screen().SettingMissionClear(slot);
+        else
+            mBoard->Screen().UpdateMissionText(slot, -1);
+    }
 }
 
 } // namespace orlivane

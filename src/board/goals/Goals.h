@@ -44,6 +44,8 @@ public:
     void CheckMissionCount();
     /// Counts a block that is hit towards the Block and DisColor goals, once in its life.
     void TallyBlock(BlockData& block);
+    /// A coloured obstacle of that kind has just broken.
+    void CountObstacleGone(BlockType obstacle);
 
     int miMissionFindTreasureCount = 0;
     int miMissionFindTreasureCount_2 = 0;

@@ -102,6 +102,8 @@ void Destruction::Kill(BlockData& block) {
     mBoard->VacateCell(*block.Cell());
     block.StopMotion();
     block.mState = BlockState::Death;
+    if (isColorDisBlock(block.mType))
+        mBoard->CountObstacleGone(block.mType);
     if (block.mSType == SBlockType::Bomb) {
         block.View().HideSpark();
         return mBoard->BombPang(block);
