@@ -38,6 +38,22 @@ Step EffectOf(Cells cells, Kind kind) {
     };
 }
 
+Step SetLayer(Cells cells, Layer layer, std::string_view sprite) {
+    if (layer == Layer::BackTile)
+        return BackTiles(cells, sprite);
+    if (layer == Layer::FrontTile)
+        return FrontTiles(cells, sprite);
+    return Become(cells, sprite);
+}
+
+template <class Kind>
+Step BreakOf(Cells cells, Layer layer, Kind kind, std::string_view becomes) {
+    return [change = SetLayer(cells, layer, becomes), effect = EffectOf(cells, kind)](DemoBoard& board) {
+        change(board);
+        effect(board);
+    };
+}
+
 } // namespace
 
 Step Swap(int from, int to) {
@@ -89,15 +105,19 @@ Step Clear(Cells cells) {
     };
 }
 
+Step Break(Cells cells, Layer layer, BlockType kind, std::string_view becomes) {
+    return BreakOf(cells, layer, kind, becomes);
+}
+
+Step Break(Cells cells, Layer layer, TileType kind, std::string_view becomes) {
+    return BreakOf(cells, layer, kind, becomes);
+}
+
 Step Remove(Cells cells) {
     return Become(cells, "");
 }
 
 Step Effect(Cells cells, BlockType kind) {
-    return EffectOf(cells, kind);
-}
-
-Step Effect(Cells cells, TileType kind) {
     return EffectOf(cells, kind);
 }
 

@@ -15,6 +15,9 @@ using Cells = std::vector<int>;
 
 enum class Axis { Column, Row };
 
+/// What a match can break on a cell besides its gem.
+enum class Layer { Block, BackTile, FrontTile };
+
 struct Move {
     int from, to;
 };
@@ -60,11 +63,14 @@ Step Fall(std::vector<Move> moves, float seconds);
 Step Enter(std::vector<Move> moves, float seconds);
 /// Gems burst, each in its own colour.
 Step Clear(Cells cells);
+/// A gimmick or a tile there breaks, with the effect of its kind: its sprite goes, or takes the name of what
+/// it turns into.
+Step Break(Cells cells, Layer layer, BlockType kind, std::string_view becomes = "");
+Step Break(Cells cells, Layer layer, TileType kind, std::string_view becomes = "");
 /// Blocks go with no effect.
 Step Remove(Cells cells);
 /// Only the effect of that kind breaking.
 Step Effect(Cells cells, BlockType kind);
-Step Effect(Cells cells, TileType kind);
 
 // Blasts (BlastSteps.cpp). They are only pictures: later steps clear what they cross.
 

@@ -22,8 +22,7 @@ Film Progress_BSlate() {
     return {
         {0.50f, Swap(12, 17)},
         {0.85f, Clear({11, 12, 13})},
-        {0.85f, BackTiles({11, 12, 13}, "")},
-        {0.85f, Effect({11, 12, 13}, TileType::BSlateLv1)},
+        {0.85f, Break({11, 12, 13}, Layer::BackTile, TileType::BSlateLv1)},
         {0.95f, Fall({{1, 6}, {2, 7}, {3, 8}, {6, 11}, {7, 12}, {8, 13}}, 0.3f)},
         {0.95f, Enter({{21, 1}, {22, 2}, {23, 3}}, 0.4f)},
         {2.85f, Restart()},

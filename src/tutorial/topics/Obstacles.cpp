@@ -21,8 +21,7 @@ Film Progress_Disblock() {
     return {
         {0.50f, Swap(13, 12)},
         {0.85f, Clear({10, 11, 12})},
-        {0.85f, Remove({6, 7, 13})},
-        {0.85f, Effect({6, 7, 13}, BlockType::DisBLv01)},
+        {0.85f, Break({6, 7, 13}, Layer::Block, BlockType::DisBLv01)},
         {1.30f, Fall({{0, 5}, {5, 10}, {3, 8}, {8, 13}}, 0.3f)},
         {1.30f, Fall({{1, 11}, {2, 12}}, 0.5f)},
         {1.30f, Enter({{20, 0}, {23, 3}}, 0.3f)},
@@ -48,8 +47,7 @@ Film Progress_Stage18() {
     return {
         {0.50f, Swap(14, 9)},
         {0.85f, Clear({7, 8, 9})},
-        {0.85f, Remove({12, 13})},
-        {0.85f, Effect({12, 13}, TileType::FSlateLv1)},
+        {0.85f, Break({12, 13}, Layer::Block, TileType::FSlateLv1)},
         {1.20f, Fall({{2, 12}, {3, 13}}, 0.5f)},
         {1.20f, Fall({{4, 9}}, 0.3f)},
         {1.20f, Enter({{17, 2}, {18, 3}, {22, 7}, {23, 8}}, 0.5f)},
@@ -100,8 +98,7 @@ Film Progress_Stage31() {
     return {
         {0.50f, Swap(10, 11)},
         {1.00f, Clear({6, 11, 16})},
-        {1.00f, FrontTiles({7, 12, 17}, "")},
-        {1.00f, Effect({7, 12, 17}, TileType::BlindLv1)},
+        {1.00f, Break({7, 12, 17}, Layer::FrontTile, TileType::BlindLv1)},
         {1.35f, Fall({{1, 16}}, 0.4f)},
         {1.35f, Enter({{11, 1}, {16, 6}, {21, 11}}, 0.5f)},
         {3.85f, Restart()},
@@ -125,25 +122,27 @@ Film Progress_Stage251() {
     return {
         {0.50f, Swap(9, 8)},
         {0.85f, Clear({3, 8, 13})},
-        {0.85f, Remove({7})},
-        {0.85f, Effect({7}, BlockType::DisColor_Purple)},
+        {0.85f, Break({7}, Layer::Block, BlockType::DisColor_Purple)},
         {1.00f, Fall({{2, 7}}, 0.2f)},
         {1.00f, Enter({{22, 2}}, 0.2f)},
         {1.00f, Enter({{13, 3}, {18, 8}, {23, 13}}, 0.6f)},
         {1.75f, Clear({8, 13, 18, 2, 3, 4})},
-        {1.75f, Remove({12})},
-        {1.75f, Effect({12}, BlockType::DisColor_Yellow)},
+        {1.75f, Break({12}, Layer::Block, BlockType::DisColor_Yellow)},
         {3.25f, Restart()},
     };
 }
 
-/// The same goes for coloured stones.
+/// The same goes for coloured stones, in the same film.
 Layout Setting_ColorFSlate() {
-    Layout layout = Setting_Stage251();
-    layout.push_back(Become({7}, "FSlate_Purple"));
-    layout.push_back(Become({12}, "FSlate_Yellow"));
-    layout.push_back(Become({17}, "FSlate_Red"));
-    return layout;
+    return {
+        Blocks({"Purple Blue   Purple        Purple Green",
+                "Red    Red    FSlate_Purple Red    Purple",
+                "Purple Green  FSlate_Yellow Purple Blue",
+                "Green  Red    FSlate_Red    Yellow Red",
+                "Blue   Green  Yellow        Red    Green"}),
+        Entering({{13, "Green"}, {18, "Yellow"}, {22, "Green"}, {23, "Yellow"}}),
+        Finger(9),
+    };
 }
 
 Film Progress_ColorFSlate() {
@@ -168,9 +167,8 @@ Film Progress_Prison() {
     return {
         {0.50f, Swap(7, 12)},
         {0.85f, Clear({11, 12, 13})},
+        {0.85f, Break({11, 13}, Layer::FrontTile, TileType::PrisonLv1)},
         {0.85f, BackTiles({11, 13}, "")},
-        {0.85f, FrontTiles({11, 13}, "")},
-        {0.85f, Effect({11, 13}, TileType::PrisonLv1)},
         {3.35f, Restart()},
     };
 }
