@@ -1,6 +1,7 @@
 #include "tutorial/film/Steps.h"
 
 #include "board/view/ColorBombBeam.h"
+#include "engine/base/FatalError.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Sprite.h"
@@ -107,6 +108,11 @@ Step BombBlast(int cell) {
 
 Step Beams(int cell, Cells targets, BlockType color) {
     return [=](DemoBoard& board) {
+        for (const int target : targets)
+            if (board.BlockOn(target).GemColor() != color)
+                throw FatalError("a tutorial's colour bomb strikes cell {}, which holds another colour",
+                                 target);
+
         Object& bomb = *board.mColorBombSpriteAni;
         Put(bomb, board.PlaceOf(cell), 1);
         bomb.SetActive(true);

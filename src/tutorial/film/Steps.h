@@ -79,7 +79,7 @@ Step PlaceWideBlast(int cell, Axis axis);
 Step GrowWideBlast(Axis axis);
 Step LaunchWideBlast(Axis axis);
 Step BombBlast(int cell);
-/// A colour bomb swells, and strikes its targets ever faster.
+/// A colour bomb swells, and strikes its targets ever faster. They must all show its colour, as in play.
 Step Beams(int cell, Cells targets, BlockType color);
 Step EndBeams();
 
