@@ -149,6 +149,24 @@ TEST_F(TutorialTest, ClosingInMidFilmStopsEverythingAndOpensTheGoalPopup) {
     }
 }
 
+TEST_F(TutorialTest, ClosedAsItsFilmStartsOverItOpensNextTimeWithItsUsualPause) {
+    constexpr float kFilmSeconds = 2.85f;
+    Play("start 9");
+    Rebuild(1);
+    driver.Wait(0.3f);
+    driver.Step();
+    driver.Wait(kFilmSeconds - 1 / 60.f);
+    // The key is answered after the film's last step, which has asked the next frame to start the film over.
+    Play("back");
+    ASSERT_FALSE(Popup().IsActive());
+
+    Rebuild(1);
+    const std::string firstBoard = Board();
+    // The film starts 0.3 s after the popup, and its first swap half a second later.
+    driver.Wait(0.75f);
+    EXPECT_EQ(Board(), firstBoard);
+}
+
 TEST_F(TutorialTest, APauseOverItMayRetryTheStageOrLeaveIt) {
     Play("start 2; wait 1; background; foreground");
     EXPECT_THAT(driver.Popups(), ElementsAre("TutorialPopup"));
