@@ -147,6 +147,20 @@ TEST_F(InGame, OnlyTheMapInPlayIsSeenAndARetryReturnsToTheFirst) {
     EXPECT_THAT(driver.Popups(), ElementsAre("ResultPopup"));
 }
 
+TEST_F(InGame, AFingerThatWasOnTheBoardBeforeAPopupMovesNothing) {
+    Begin(kEndless);
+    for (const std::string opening : {"back", "background; foreground"}) {
+        Drag(40, {{10, 0}});
+        Play(opening);
+        driver.GetWorld().GetInput().PointerMove(glm::round(PlaceOf(40)) + Vec2{60, 0});
+        driver.Step();
+        EXPECT_EQ(Manager().miMovedIdx1, -1) << opening;
+        Lift();
+        Play("settle; back; settle");
+        EXPECT_THAT(Play("state"), HasSubstr(R"("moves":20)")) << opening;
+    }
+}
+
 TEST_F(InGame, VeskaCheersByRankAndAllThroughAClear) {
     Begin(kEndless);
     const auto cheer = [this](std::string_view clip, bool loop, float seconds) {

@@ -242,8 +242,12 @@ void FieldUI::OnDragStart(Object& oObject) {
     mParts->swipe.Begin(oObject.Get<BlockData>());
 }
 
+/// A popup that comes up under a finger takes the drag from the board, as it takes any touch over it.
 void FieldUI::OnDrag(Object& /*oObject*/, Vec2 delta) {
-    mParts->swipe.Move(delta);
+    if (HasFocus())
+        mParts->swipe.Move(delta);
+    else
+        mParts->swipe.End();
 }
 
 /// Hints go on even if nothing came of the drag, for it is their search that shuffles a board without moves.
