@@ -59,6 +59,33 @@ TEST_F(InGame, TheGoalPopupKeepsTheBoardShutUntilItHasLeft) {
     EXPECT_THAT(ShownGoals(), ElementsAre("3", "7"));
 }
 
+TEST_F(InGame, BlockAndPotGoalsShowWhatIsLeftWhereverTheGoalsAreListed) {
+    Define(StageText(12, "goal Block P 5;goal DisColor pP;moves 1",
+                     ";  P P B P G;  pP B Y G B;  B Y G B Y;  Y G B Y G;  G G Y B B"));
+    const auto icons = [this](std::string_view grid) {
+        std::vector<std::string> names;
+        for (const Object* goal : Manager().PeekUIFocus()->Child(grid).Children())
+            names.emplace_back(goal->Get<Sprite>("GoalIcon").Name());
+        return names;
+    };
+    Play("start 12");
+    EXPECT_THAT(icons("GoalPush/Grid"), ElementsAre("Purple", "DisBlock_Purple"));
+    EXPECT_EQ(TextAt("GoalPush/Grid/Goal/Label"), "5");
+    Play("settle");
+    EXPECT_THAT(icons("Top/TopBar/Mission/Grid"), ElementsAre("Purple", "DisBlock_Purple"));
+    EXPECT_THAT(ShownGoals(), ElementsAre("5", "1"));
+
+    // No icon flies to these goals, so the list follows in the very step that counts.
+    Play(kClearSlates);
+    driver.RunUntil("the gems", [this] { return Manager().GetMissionBlockCount(0) == 3; });
+    EXPECT_EQ(ShownGoals()[0], "2");
+    driver.RunUntil("the pot", [this] { return Manager().GetGoalRemainder(1) == 0; });
+    EXPECT_THAT(ShownGoals(), ElementsAre("2", "done"));
+
+    Play("settle; tap BtnQuit; settle");
+    EXPECT_THAT(icons("Deco_Lose/GoalClear/Grid"), ElementsAre("Purple", "DisBlock_Purple"));
+}
+
 TEST_F(InGame, TheHudFollowsTheStageAndStartsOverOnARetry) {
     Begin("goal bSlate;" + kEndless + ";score 2000");
     Play(kClearSlates + "settle; wait 2");
@@ -145,6 +172,30 @@ TEST_F(InGame, OnlyTheMapInPlayIsSeenAndARetryReturnsToTheFirst) {
     EXPECT_NEAR(glm::distance(PlaceOf(40), middle), 0, 0.01);
     Play(kClearSlates + "settle;" + kClearSlates + "settle");
     EXPECT_THAT(driver.Popups(), ElementsAre("ResultPopup"));
+}
+
+TEST_F(InGame, EveryPopupOverTheBoardCatchesTheTouchesMeantForIt) {
+    // With the carpet selected, a touch on a cell would spend it.
+    const std::pair<std::string, std::vector<std::string>> cases[]{
+        {"background; foreground", {"PausePopup"}},
+        {"tap BtnItem1", {"SkillShopPopup"}},
+        {"tap BtnItem1; settle; tap BtnBuy", {"CoinShopPopup"}},
+        {"tap BtnItem1; settle; tap BtnBuy; settle; tap Button/BtnAd", {"CoinShopPopup", "MsgPopup"}},
+    };
+    std::string rows; // its bottom row lies below the frame of every popup
+    for (int row = 0; row < 9; ++row)
+        rows += ";  . . . . . . . . .";
+    for (const auto& [opening, popups] : cases) {
+        Begin(kEndless, rows);
+        Manager().SetItemNum(0, 0);
+        Manager().SetItemNum(1, 1);
+        Manager().SetCoin(0);
+        Play("tap BtnItem2; settle;" + opening + "; settle");
+        ASSERT_THAT(driver.Popups(), testing::ElementsAreArray(popups)) << opening;
+        const std::string before = Play("state");
+        Play("tap-cell 80; settle");
+        EXPECT_EQ(Play("state"), before) << opening;
+    }
 }
 
 TEST_F(InGame, AFingerThatWasOnTheBoardBeforeAPopupMovesNothing) {

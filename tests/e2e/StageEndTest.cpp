@@ -112,6 +112,44 @@ TEST_F(DeadEnd, HandsOverToTheResultAtOnce) {
     }
 }
 
+using HandOver = StageTest;
+
+TEST_F(HandOver, APopupThatGivesWayAtOnceLeavesTheFocusAndPlaysItsCloseBeneathTheNext) {
+    std::string upToEleven; // the review prompt comes after stage 10, unless that is the last
+    for (int stage = 1; stage <= 11; ++stage)
+        upToEleven += StageText(stage, "goal bSlate");
+    const struct {
+        std::string stages;
+        int stage;
+        std::string reaching, answer, closing;
+        std::vector<std::string> next;
+    } cases[]{
+        {StageText(12, "goal Block P 9", ";  R G B;  Y R G"),
+         12,
+         "",
+         "tap BtnCheck",
+         "DeadEndPopup",
+         {"ResultPopup"}},
+        {StageText(12, kOneMoveShort),
+         12,
+         kClearSlates + "settle; tap BtnPlayOn; settle",
+         "tap BtnYes",
+         "MsgPopup",
+         {}},
+        {upToEleven, 10, kClearSlates + "settle", "tap BtnNext", "ResultPopup", {"StoreSuggestionPopup"}},
+    };
+    for (const auto& [stages, stage, reaching, answer, closing, next] : cases) {
+        Define(stages);
+        Play("start " + std::to_string(stage) + "; settle");
+        Manager().SetCoin(0);
+        Play(reaching + ";" + answer);
+        EXPECT_THAT(driver.Popups(), testing::ElementsAreArray(next)) << closing;
+        EXPECT_TRUE(Manager().mPopupRoot->Find(closing)) << closing;
+        Play("wait 0.3");
+        EXPECT_FALSE(Manager().mPopupRoot->Find(closing)) << closing;
+    }
+}
+
 using Pause = StageTest;
 
 TEST_F(Pause, HoldsTheGameAndKeepsTouchesFromTheBoard) {
