@@ -39,6 +39,21 @@ until_logged() {
     done
 }
 
+logged() {
+    grep -c "\"$1\"" "$home/orlivane/events.jsonl" || true
+}
+
+# Fails if over two seconds the game used more than a share of one core, in percent. Drawing in software costs
+# that much, so only a still screen, or the background, is measured.
+expect_cpu_at_most() {
+    local before after
+    before=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    sleep 2
+    after=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    (((after - before) * 100 <= $1 * 2 * $(getconf CLK_TCK))) ||
+        fail "the game used $(((after - before) * 50 / $(getconf CLK_TCK)))% of a core $2"
+}
+
 expect_clean_exit() {
     wait "$game" || fail "the game ended with status $?"
     [ ! -s "$home/errors" ] || fail "the game complained"
@@ -51,6 +66,19 @@ cmake --install "$1" --prefix "$home/prefix" >/dev/null
 
 launch
 until_logged i_scene_play press_play
+# The first press closes the tutorial; the pause popup can only open once the goals have been shown.
+until_logged i_scene_pause xdotool key Escape
+sleep 1 # for the popup to come to rest
+expect_cpu_at_most 25 "on the pause popup, which doesn't move"
+xdotool key Escape
+sleep 1
+xdotool windowunmap --sync "$window"
+for ((tries = 0; $(logged i_scene_pause) < 2; ++tries)); do
+    ((tries < 50)) || fail "hiding the window in a stage didn't pause it"
+    sleep 0.2
+done
+expect_cpu_at_most 2 "with its window hidden"
+xdotool windowmap --sync "$window"
 kill -TERM "$game"
 expect_clean_exit
 

@@ -15,6 +15,8 @@ struct Vertex {
     /// Premultiplied red, green, blue and alpha. Light that only adds has alpha 0, so it needs no batch of
     /// its own.
     std::array<std::uint8_t, 4> color;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Four corners, going round.
@@ -30,6 +32,8 @@ public:
         /// Around all that the batch shows.
         Rect bounds;
         std::vector<Quad> quads;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// New pixels for a part of a picture, to be put in before any batch is drawn.

@@ -110,11 +110,16 @@ Vec2 Display::ToScreen(Vec2 inWindow) const {
     return ScreenToPixels().Inverse() * (inWindow * PixelSize());
 }
 
-void Display::Draw(const World& world) {
-    std::erase_if(mResidents, [](const auto& entry) { return !entry.second.picture; });
+bool Display::Draw(const World& world, bool evenIfSame) {
+    // A picture that is gone may come back at the same address with other pixels.
+    const bool lostPictures =
+        std::erase_if(mResidents, [](const auto& entry) { return !entry.second.picture; });
     const DrawList& list = mPainter.Paint(world);
     if (std::exchange(mScene, world.SceneName()) != world.SceneName())
         DropPicturesNotIn(list);
+    if (!evenIfSame && !lostPictures && LooksAsLastDrawn(list))
+        return false;
+    RememberDrawn(list);
 
     for (const DrawList::Patch& patch : list.Patches())
         Put(ResidentOf(*patch.picture).texture.get(), patch.x, patch.y, patch.pixels);
@@ -123,6 +128,7 @@ void Display::Draw(const World& world) {
     const Affine toPixels = ScreenToPixels();
     for (const DrawList::Batch& batch : list.Batches())
         DrawBatch(batch, toPixels);
+    return true;
 }
 
 void Display::Present() {
@@ -197,6 +203,23 @@ void Display::DropPicturesNotIn(const DrawList& list) {
         return !entry.first->IsPatched() &&
                std::ranges::count(list.Batches(), entry.first, &DrawList::Batch::picture) == 0;
     });
+}
+
+bool Display::LooksAsLastDrawn(const DrawList& list) const {
+    return list.Patches().empty() && PixelSize() == mDrawnSize && std::ranges::equal(list.Batches(), mDrawn);
+}
+
+/// Copied into the vectors that are there already, which keeps their memory.
+void Display::RememberDrawn(const DrawList& list) {
+    mDrawnSize = PixelSize();
+    mDrawn.resize(list.Batches().size());
+    for (std::size_t i = 0; i < mDrawn.size(); ++i) {
+        const DrawList::Batch& batch = list.Batches()[i];
+        mDrawn[i].picture = batch.picture;
+        mDrawn[i].clip = batch.clip;
+        mDrawn[i].bounds = batch.bounds;
+        mDrawn[i].quads.assign(batch.quads.begin(), batch.quads.end());
+    }
 }
 
 } // namespace orlivane

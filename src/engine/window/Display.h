@@ -21,7 +21,9 @@ public:
     /// From a place in the window, 0 to 1 from its upper left, to screen space.
     Vec2 ToScreen(Vec2 inWindow) const;
 
-    void Draw(const World& world);
+    /// Draws the world, but for a frame that would look just like the last one drawn, unless `evenIfSame`.
+    /// Whether it drew.
+    bool Draw(const World& world, bool evenIfSame = true);
     void Present();
     /// What was drawn and not yet presented.
     Image ReadPixels() const;
@@ -41,6 +43,8 @@ private:
     Resident& ResidentOf(const Picture& picture);
     Owned<SDL_Texture, SDL_DestroyTexture> Upload(const Picture& picture) const;
     void DropPicturesNotIn(const DrawList& list);
+    bool LooksAsLastDrawn(const DrawList& list) const;
+    void RememberDrawn(const DrawList& list);
 
     Owned<SDL_Window, SDL_DestroyWindow> mWindow;
     Owned<SDL_Renderer, SDL_DestroyRenderer> mRenderer;
@@ -48,6 +52,9 @@ private:
     std::map<const Picture*, Resident> mResidents;
     std::vector<SDL_Vertex> mVertices;
     std::string mScene;
+    /// What the last frame drawn showed, and at what size.
+    std::vector<DrawList::Batch> mDrawn;
+    Vec2 mDrawnSize{0};
 };
 
 } // namespace orlivane

@@ -99,15 +99,18 @@ private:
         mNextStep = WallClock::now();
     }
 
+    /// A still screen is not drawn again, which on a machine that draws in software would cost as much as a
+    /// moving one; but whatever happens to the window may have spoilt what it shows.
     void Show(const World& world) {
-        mDisplay.Draw(world);
-        mDisplay.Present();
+        if (mDisplay.Draw(world, std::exchange(mWindowChanged, false)))
+            mDisplay.Present();
     }
 
     void React(const SDL_Event& event, World& world) {
         if (event.type == SDL_QUIT) {
             world.Quit();
         } else if (event.type == SDL_WINDOWEVENT) {
+            mWindowChanged = true;
             FollowWindow(event.window);
             world.SetInBackground(IsInBackground());
         } else if (!IsInBackground()) {
@@ -158,6 +161,7 @@ private:
     WallClock::time_point mNextStep;
     bool mUnfocused = false;
     bool mMinimised = false;
+    bool mWindowChanged = true;
 };
 
 Window::Window(const std::string& title) : mLoop(std::make_unique<Loop>(title)) {}
