@@ -96,8 +96,13 @@ void TableWriter::WriteStages(const std::vector<Stage>& stages) const {
     Write("StageData_Kor", stageTable);
 }
 
+/// A table that comes out as it was is left alone, so that its time shows what changed when all stages are
+/// baked for one that did.
 void TableWriter::Write(const std::string& name, const std::string& text) const {
-    WriteFile(mFolder / name, Encipher(text, mKey));
+    const std::filesystem::path file = mFolder / name;
+    const std::string bytes = Encipher(text, mKey);
+    if (!std::filesystem::exists(file) || ReadFile(file) != bytes)
+        WriteFile(file, bytes);
 }
 
 } // namespace orlivane
