@@ -14,7 +14,7 @@ namespace {
 std::array<std::uint8_t, 4> Premultiplied(Color color, bool additive) {
     const float alpha = std::clamp(color.a, 0.f, 1.f);
     const auto byte = [alpha](float channel) {
-        return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * alpha * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * alpha * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }

@@ -36,10 +36,11 @@ const DrawList& Painter::Paint(const World& world) {
 
 void Painter::Collect(const Object& object, Context context) {
     context.toScreen = context.toScreen * object.LocalTransform();
-    for (const auto& component : object.Components()) {
-        if (typeid(*component) != typeid(Panel) || !component->IsLive())
+    for (const auto& owned : object.Components()) {
+        const Component& component = *owned;
+        if (typeid(component) != typeid(Panel) || !component.IsLive())
             continue;
-        const auto& panel = static_cast<const Panel&>(*component);
+        const auto& panel = static_cast<const Panel&>(component);
         context.panelDepth = panel.Depth();
         context.alpha *= panel.Alpha();
         if (panel.Clip())

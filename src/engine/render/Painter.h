@@ -34,7 +34,8 @@ private:
         int panelDepth, depth;
         std::size_t item;
 
-        auto operator<=>(const Rank&) const = default;
+        // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
+        auto operator<=>(const Rank&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     void Collect(const Object& object, Context context);
