@@ -77,6 +77,12 @@ TEST_F(Templates, AFaultNamesItsFileAndLine) {
     for (const auto& fault : cases)
         EXPECT_THAT(FailureOf([&] { Make(fault.first); }), testing::HasSubstr(fault.second));
     EXPECT_THAT(FailureOf([&] { world.Instantiate("Gone"); }), testing::HasSubstr("Gone.yaml"));
+    resources.DefineScene("Blank", "");
+    EXPECT_THAT(FailureOf([&] {
+                    world.LoadScene("Blank");
+                    world.Step();
+                }),
+                testing::HasSubstr("scenes/Blank.yaml:1: \"children\" is missing"));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ public:
     Data Convert(const YAML::Node& node) const {
         Data data;
         data.mFile = mFile;
-        data.mLine = node.Mark().line + 1;
+        data.mLine = std::max(node.Mark().line, 0) + 1; // an empty file has no place, but is a line long
         if (node.IsScalar()) {
             data.mKind = Data::Kind::Text;
             data.mText = node.Scalar();
