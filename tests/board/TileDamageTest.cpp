@@ -1,4 +1,7 @@
 #include "BoardTest.h"
+#include "engine/ui/Sprite.h"
+
+#include <fmt/core.h>
 
 namespace orlivane {
 namespace {
@@ -20,6 +23,16 @@ protected:
         board.mGameState = GameState::MapLookAround;
     }
 
+    /// The sprites that show the tiles of a cell.
+    std::string Picture(int x, int y) {
+        const Object& cell = Cell(x, y).Owner();
+        const Object& prison = cell.Child("MissionObj/Prison");
+        const Object& cave = cell.Child("MissionObj/Cave");
+        return fmt::format("{} {} {} {}", cell.Get<Sprite>("BackTile").Name(), cell.Get<Sprite>("FrontTile").Name(),
+                           prison.IsActive() ? prison.Get<Sprite>("FrontTile").Name() : "",
+                           cave.IsActive() ? "cave" : "");
+    }
+
     /// Waits for the icons in flight, and counts those that reach the first goal.
     int Arrivals() {
         const int before = board.miTargetScore;
@@ -28,33 +41,47 @@ protected:
     }
 };
 
-TEST_F(TileDamageTest, AFrontTileWearsDownAndCountsOnce) {
+TEST_F(TileDamageTest, ATileWearsDownAndCountsOnce) {
     const struct {
         MissionType goal;
-        TileHit hit;
+        /// None for the death of the block on the cell, which hits the back tile.
+        std::optional<TileHit> hit;
         Rows stages;
+        /// How often each hit plays the tile's sound.
+        std::string_view sound, plays;
     } cases[]{
-        {fSlate, kMatch, {"f4", "f3", "f2", "f1", "_", "_"}},
-        {fSlate, kBlast, {"fG2", "fG", "_"}},
-        {fSlate, kMatch, {"s1+fP2", "s1+fP", "_+s1"}},
-        {Prison, kMatch, {"R+j2", "R+j1", "R"}},
-        {Ice, kBlast, {"R+i4", "R+i3", "R+i2", "R+i1", "R"}},
-        {Compass, kMatch, {"co+i2", "co+i1", "_"}},
-        {Multi01, kBlast, {"R|+vi", "R|"}},
-        {Web, kMatch, {"wb", "_"}},
-        {Web, kRowSweep, {"wb", "_"}},
-        {Torch, kMatch, {"t0", "t1", "t1"}},
-        {Cave, kMatch, {"k1", "_"}},
-        {Cave, kPickAxe, {"k0", "_"}},
-        {IronBox, kBlast, {"x2", "x1", "_"}},
+        {fSlate, kMatch, {"f4", "f3", "f2", "f1", "_", "_"}, "Pang_FSlate", "00110"},
+        {fSlate, kBlast, {"fG2", "fG", "_"}, "Pang_FSlate", "11"},
+        {fSlate, kMatch, {"s1+fP2", "s1+fP", "_+s1"}, "Pang_FSlate", "11"},
+        {Prison, kMatch, {"R+j2", "R+j1", "R"}, "Pang_Prison", "11"},
+        {Ice, kBlast, {"R+i4", "R+i3", "R+i2", "R+i1", "R"}, "Pang_Ice", "0011"},
+        {Compass, kMatch, {"co+i2", "co+i1", "_"}, "Pang_Ice", "11"},
+        {Multi01, kBlast, {"R|+vi", "R|"}, "Pang_Ice", "0"},
+        {Web, kMatch, {"wb", "_"}, "Pang_Ice", "0"},
+        {Web, kRowSweep, {"wb", "_"}, "Pang_Ice", "0"},
+        {Torch, kMatch, {"t0", "t1", "t1"}, "Pang_Torch", "10"},
+        {Cave, kMatch, {"k1", "_"}, "Pang_Cave", "1"},
+        {Cave, kPickAxe, {"k0", "_"}, "Pang_Cave", "1"},
+        {IronBox, kBlast, {"x2", "x1", "_"}, "Pang_IronBox", "11"},
+        {bSlate, std::nullopt, {"R+s3", "R+s2", "R+s1", "R", "R"}, "Pang_BSlate", "0110"},
+        {None, std::nullopt, {"R+d2", "R+d1", "R"}, "Pang_PaintFSlate", "11"},
     };
-    for (const auto& [goal, hit, stages] : cases) {
+    for (const auto& [goal, hit, stages, sound, plays] : cases) {
         SCOPED_TRACE(stages.front());
-        Lay({stages.front()}, {{goal}});
-        for (const std::string& expected : std::span(stages).subspan(1)) {
-            board.FrontDeath(Cell(0, 0), hit);
-            EXPECT_EQ(Describe(0, 0), expected);
+        Lay({stages.front()}, goal == None ? std::vector<Goal>{} : std::vector<Goal>{{goal}});
+        for (std::size_t i = 1; i < stages.size(); ++i) {
+            const std::string picture = Picture(0, 0);
+            const long played = Played(sound);
+            hit ? board.FrontDeath(Cell(0, 0), *hit) : board.BackDeath(Cell(0, 0));
+            RunSteps(1); // which plays the sounds
+            EXPECT_EQ(Describe(0, 0), stages[i]);
+            EXPECT_EQ(Played(sound) - played, plays[i - 1] - '0') << "hit " << i;
+            if (stages[i] != stages[i - 1]) {
+                EXPECT_NE(Picture(0, 0), picture) << "a tile that has changed looks the same";
+            }
         }
+        if (goal == None)
+            continue;
         EXPECT_FALSE(screen.goals[0].ticked);
         EXPECT_EQ(Arrivals(), 1);
         EXPECT_TRUE(screen.goals[0].ticked);
