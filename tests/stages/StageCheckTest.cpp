@@ -60,6 +60,9 @@ TEST(StageCheck, RefusesWhatTheRulesCannotPlayAndNamesTheLine) {
         {"goal JewelTile;map; jt . W1" + kOpen + "; w1 . .", 7, "never takes a jewel tile"},
 
         {"goal Cave;map" + kOpen + ";map panel 2" + kOpen + "; k1 . .", 14, "only on the first map"},
+        {"goal Score 9;map" + kOpen + ";map panel 2" + kOpen + "; k0 . .", 14, "only on the first map"},
+        {"goal Score 9;map" + kOpen + ";map panel 2" + kOpen + "; cl & .; & & .", 14,
+         "only on the first map"},
         {"goal GoldBar;map" + kOpen + ";map panel 2" + kOpen + "; g6 & .; & & .", 14,
          "only on the first map"},
         {"goal Score 9;map" + kOpen + ";map panel 2" + kOpen, 11, "nothing to clear"},
