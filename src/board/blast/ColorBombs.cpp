@@ -54,6 +54,8 @@ void ColorBombs::CombineColorBombPang(BlockData& special) {
 
 Routine ColorBombs::Co_ColorBombPang(Volley volley) {
     Object& picture = ChargeColorBomb(*volley.bomb, kSwollenScale, kSwellSeconds, Ease::OutBack);
+    for (Object* glow : picture.Children())
+        ScalePicture(*glow, 1, kSwollenScale, kSwellSeconds).With(Ease::InOutQuad);
     mBoard->Props().Obj_Aura_Charge->SetActive(true);
     co_await CastBeams(volley);
 
@@ -74,8 +76,9 @@ Object& ColorBombs::ChargeColorBomb(BlockData& bomb, float scale, float seconds,
 
     Object& picture = EffectManager::Instance().AddColorBombSpriteAni(bomb.WorldPosition());
     ScalePicture(picture, 1, scale, seconds).With(ease);
+    // The pool may hand over a picture whose glows a single bomb has grown.
     for (Object* glow : picture.Children())
-        ScalePicture(*glow, 1, kSwollenScale, kSwellSeconds).With(Ease::InOutQuad);
+        glow->SetLocalScale(1);
     return picture;
 }
 
