@@ -257,6 +257,15 @@ TEST_F(Booster, IsSpentOnlyWhereItCanWorkAndCostsNoMove) {
     }
 }
 
+TEST_F(Booster, ThePickAxeLeavesABagAloneOnceTheBagGoalIsMet) {
+    Begin("goal Bag 1;" + kEndless, ";  R R B R G;  G B Y G B;  B Y G B bg;  Y G B Y G;  G G Y B B");
+    Manager().SetItemNum(0, 2);
+    Play("tap BtnItem1; tap-cell 42; settle; wait 2; tap BtnItem1; tap-cell 42; settle");
+    EXPECT_THAT(ShownGoals(), ElementsAre("done", "9"));
+    EXPECT_EQ(Manager().GetItemNum(0), 1);
+    EXPECT_TRUE(Manager().mFieldUI->IsOpenSkillUI());
+}
+
 TEST_F(Booster, ThePickAxeKeepsTheBoardStillUntilItLandsEvenIfItsPanelIsClosed) {
     Begin("goal bSlate");
     Play("tap BtnItem1; tap-cell 20; tap-cell 21; tap BtnOption; back;" + kClearSlates);
