@@ -1,5 +1,6 @@
 #include "BoardTest.h"
 
+#include "core/effects/EffectManager.h"
 #include "engine/render/Atlases.h"
 
 namespace orlivane {
@@ -92,6 +93,56 @@ TEST_F(GoalTest, GoalsThatAnIconFoundMetAreOpenAgainOnTheNextMap) {
     board.Death(BlockAt(4, 0), kBlastHit);
     RunFor(2);
     EXPECT_EQ(screen.goals[0].count, 1) << "an icon has flown on the new map";
+}
+
+/// The turn machine stands still, so that nothing but the flights moves.
+class FlightTest : public GoalTest {
+protected:
+    void Lay(const Rows& rows, const std::vector<Goal>& goals) {
+        Start(rows, {.goals = goals});
+        board.mGameState = GameState::MapLookAround;
+    }
+
+    static int Flying() {
+        return static_cast<int>(
+            std::ranges::count_if(EffectManager::Instance().MissionBlockEffectList(), &Object::IsActive));
+    }
+};
+
+TEST_F(FlightTest, AnIconScoresAsItReachesItsGoalAndThenLowersItsCount) {
+    Lay({"co co R"}, {{MissionType::Score, 1'000'000}, {MissionType::Compass}});
+    board.Death(BlockAt(0, 0), kQuietHit);
+    EXPECT_EQ(Flying(), 1);
+    RunFor(1.2f);
+    EXPECT_EQ(board.miTargetScore, 0);
+    RunFor(0.1f);
+    EXPECT_EQ(board.miTargetScore, 20);
+    EXPECT_EQ(Played("Stage_ProgressMission"), 1);
+    EXPECT_EQ(screen.goals[1].count, 2);
+    RunFor(0.1f);
+    EXPECT_EQ(screen.goals[1].count, 1);
+    EXPECT_EQ(Flying(), 0);
+    EXPECT_FALSE(screen.goals[1].ticked);
+
+    board.Death(BlockAt(1, 0), kQuietHit);
+    RunFor(1.5f);
+    EXPECT_TRUE(screen.goals[1].ticked);
+}
+
+TEST_F(FlightTest, NoIconFliesToAGoalThatIsMissingOrMet) {
+    Lay({"co bg R"}, {{MissionType::Bag, 1}, {MissionType::Score, 1'000'000}});
+    board.Death(BlockAt(0, 0), kQuietHit);
+    EXPECT_EQ(Flying(), 0) << "a compass, with no compass goal";
+    board.FrontDeath(Cell(1, 0));
+    board.FrontDeath(Cell(1, 0));
+    EXPECT_EQ(Flying(), 1) << "a second coin from the bag, once the bag goal is met";
+
+    Lay({"A1 A1 R"}, {{MissionType::Artifact, 1}});
+    board.Death(BlockAt(0, 0), kQuietHit);
+    RunFor(1.5f);
+    EXPECT_TRUE(board.mbAllBlockCreateCheck);
+    board.Death(BlockAt(1, 0), kQuietHit);
+    EXPECT_EQ(Flying(), 0) << "anything, once every goal is met";
 }
 
 TEST_F(GoalTest, PointsStillRollingInCannotLoseAStageOrAStar) {
