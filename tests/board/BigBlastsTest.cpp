@@ -160,6 +160,30 @@ TEST_F(BigBlasts, ConvertedTargetsGoOffOneByOneAndSpareThoseStillWaiting) {
     }
 }
 
+TEST_F(BigBlasts, TheColourBombsHumStartsAnewWhenOneOfTwoIsLeftAndStopsWithTheLast) {
+    // The clips of Use_ColorBomb and of its loop
+    const std::string_view start = "lightningloop";
+    const auto humming = [this] {
+        return std::ranges::count_if(audio.Plays(), [](const RecordingAudio::Play& play) {
+            return play.clip.ends_with("lightningloop02") && !play.stopped;
+        });
+    };
+    GameCore::Instance().SetItemNum(0, 3);
+    Start({"@ R G @ R G B Y R"});
+    board.Skill_Pang(GetIdx(0, 0), 0);
+    RunFor(0.5f);
+    board.Skill_Pang(GetIdx(3, 0), 0);
+    RunSteps(1);
+    EXPECT_EQ(board.iColorBombPang(), 2);
+    EXPECT_EQ(Played(start), 1);
+    RunFor(1.3f);
+    EXPECT_EQ(board.iColorBombPang(), 1);
+    EXPECT_EQ(Played(start), 2);
+    EXPECT_EQ(humming(), 1);
+    RunBlasts();
+    EXPECT_EQ(humming(), 0);
+}
+
 TEST_F(BigBlasts, TwoColourBombsClearTheBoardRingByRing) {
     StartFull({{{7, 8}, "@"}, {{8, 8}, "@"}, {{0, 4}, "@"}, {{1, 4}, "A1"}, {{2, 4}, "k0"}, {{3, 4}, "wb"}, {{4, 4}, "B+i2"}, {{5, 4}, "co"}, {{6, 4}, "p2"}});
     Combine(7, 8);
