@@ -145,6 +145,14 @@ TEST_F(FlightTest, NoIconFliesToAGoalThatIsMissingOrMet) {
     EXPECT_EQ(Flying(), 0) << "anything, once every goal is met";
 }
 
+TEST_F(GoalTest, AStageWonOnItsScoreRefillsFromEveryColour) {
+    Start({"R R B R"}, {.goals = {{MissionType::Score, 5000}}, .moves = 5, .colors = "RB"});
+    board.UpdateMission_Score(4970);
+    Play(3, 0, Left);
+    ASSERT_THAT(screen.shown, ElementsAre("stage clear"));
+    EXPECT_TRUE(board.mbAllBlockCreateCheck) << "no icon flies to a score goal, yet the stage is won";
+}
+
 TEST_F(GoalTest, PointsStillRollingInCannotLoseAStageOrAStar) {
     Start({"R R B R"}, {.goals = {{MissionType::Score, 5000}}, .moves = 1, .scoreTarget = 5000});
     board.UpdateMission_Score(4970);

@@ -131,8 +131,13 @@ void Turn::JudgeGoals() {
         mBoard->mbAllBlockCreateCheck = false; // a bubble may have brought a slate back
     else if (mBoard->miCurFieldMapsIndex + 1 < std::ssize(mBoard->Maps()))
         MoveToNextMap();
-    else
+    else {
+        // Every goal is met, whether or not an icon saw it: none flies to a score goal. The finale's refills
+        // then draw from all six colours, as after any other last goal, rather than cascade on in the map's
+        // few.
+        mBoard->mbAllBlockCreateCheck = true;
         mBoard->CompleteStage();
+    }
 }
 
 void Turn::MoveToNextMap() {
