@@ -13,7 +13,7 @@ readonly pattern=${1:-*}
 readonly soundfont=${SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}
 readonly rate=44100
 readonly tail_seconds=4    # long enough for any note and its reverb to die away
-readonly effect_ceiling=-7 # dBFS; several effects sound at once, on top of the music
+readonly effect_ceiling=-5 # dBFS; several effects sound at once, on top of the music
 readonly track_ceiling=-2  # dBFS; encoding overshoots a little
 
 # General MIDI numbers of the instruments that a recipe may name, and the keys of its drums.
@@ -56,13 +56,26 @@ fold() {
     sox -m -v 1 "$1" -v 1 "$work/tail.wav" "$2" trim 0 "$3s"
 }
 
-# master IN OUT GAIN CEILING: limits the middle of three copies, so that a loop's two ends get the same treatment.
-master() {
+# limit IN OUT GAIN CEILING: limits the middle of three copies, so that a loop's two ends get the same treatment.
+limit() {
     local length
     length=$(soxi -s "$1")
     ffmpeg -nostdin -v error -y -stream_loop 2 -i "$1" -c:a pcm_f32le -af "volume=$3dB,
         alimiter=limit=$4dB:attack=4:release=60:level=false:latency=true,
         atrim=start_sample=$length:end_sample=$((2 * length))" "$2"
+}
+
+# master IN OUT LUFS KEY CEILING: brings the loudness KEY (as for loudness) to LUFS under a limit on the peaks.
+# What the limiter shaves off a loud sound is made up in a few rounds, so that the recipe's figure holds.
+master() {
+    local gain miss
+    gain=$(calc "$3 - $(loudness "$1" "$4")")
+    for _ in 1 2 3 4 5; do
+        limit "$1" "$2" "$gain" "$5"
+        miss=$(calc "$3 - $(loudness "$2" "$4")")
+        awk "BEGIN { exit !($miss < 0.15 && $miss > -0.15) }" && break
+        gain=$(calc "$gain + $miss")
+    done
 }
 
 encode() {
@@ -122,7 +135,7 @@ make_effect() {
     else
         sox "$work/wet.wav" "$work/cut.wav" fade h 0.002 "$seconds" "$(calc "$seconds / 2")"
     fi
-    master "$work/cut.wav" "$work/done.wav" "$(calc "$target - $(loudness "$work/cut.wav" M)")" $effect_ceiling
+    master "$work/cut.wav" "$work/done.wav" "$target" M $effect_ceiling
     encode "$work/done.wav" 5
 }
 
@@ -139,7 +152,7 @@ make_track() {
     else
         sox "$work/wet.wav" "$work/cut.wav" fade h 0 "$(calc "$seconds + 1.5")" 2
     fi
-    master "$work/cut.wav" "$work/done.wav" "$(calc "$target - $(loudness "$work/cut.wav" I)")" $track_ceiling
+    master "$work/cut.wav" "$work/done.wav" "$target" I $track_ceiling
     encode "$work/done.wav" 4
 }
 
