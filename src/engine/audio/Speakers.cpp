@@ -181,8 +181,10 @@ private:
 std::unique_ptr<AudioDevice> OpenSpeakers() {
     const Hush hush;
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        // The sounds are mixed already, and are not to be placed around the listener's head.
-        constexpr ALCint kAttributes[]{ALC_HRTF_SOFT, ALC_FALSE, 0};
+        // The sounds are mixed already, and are not to be placed around the listener's head. Copies of one
+        // effect that start in the same frame add up past full scale in a big cascade; the limiter keeps that
+        // from clipping, which the library would otherwise leave to a device that takes floating point.
+        constexpr ALCint kAttributes[]{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
         if (ALCcontext* context = alcCreateContext(device, kAttributes))
             return std::make_unique<Speakers>(context);
         alcCloseDevice(device);
