@@ -1,5 +1,9 @@
 #include "core/sound/SoundManager.h"
+#include "engine/audio/SoundFile.h"
 #include "support/CoreTest.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace orlivane {
 namespace {
@@ -78,6 +82,66 @@ TEST_F(Sounds, EveryTrackIsThere) {
                               "result_popup", "Fail"}) {
         Sound().PlayBGM(track, /*bLoop=*/false, /*bKeepPlayTime=*/false);
         EXPECT_EQ(Last().clip, track);
+    }
+}
+
+/// A sound file read whole, its frames interleaved.
+struct Decoded {
+    explicit Decoded(const SoundClip& clip) : file(clip.File()), samples(file.Read(file.Frames(), false)) {}
+
+    /// The mean square of `count` frames from `first` on, the channels mixed.
+    double Power(std::ptrdiff_t first, std::ptrdiff_t count) const {
+        double sum = 0;
+        for (std::ptrdiff_t frame = first; frame < first + count; ++frame) {
+            double mixed = 0;
+            for (int channel = 0; channel < file.Channels(); ++channel)
+                mixed += samples[frame * file.Channels() + channel];
+            sum += mixed * mixed / (file.Channels() * file.Channels());
+        }
+        return sum / static_cast<double>(count);
+    }
+
+    SoundFile file;
+    std::vector<float> samples;
+};
+
+// A loop that ends in silence pauses at every turn, and one whose ends don't meet clicks. The title's, the
+// lobby's and the stages' tracks are also whole pieces, not short phrases.
+TEST_F(Sounds, LoopsGoRoundWithNoGapAndNoClick) {
+    struct Loop {
+        const char* path;
+        float shortestSeconds;
+    };
+    for (const auto& [path, shortestSeconds] :
+         {Loop{"Sound/BGM/Opening", 45}, Loop{"Sound/BGM/Playing01", 45}, Loop{"Sound/BGM/Playing02", 45},
+          Loop{"Sound/BGM/Playing03", 45}, Loop{"Sound/BGM/Playing04", 45}, Loop{"Sound/BGM/few_move", 0},
+          Loop{"Sound/BGM/Fail", 0}, Loop{"Sound/BGM/Fever", 0},
+          Loop{"Sound/Effect/Ingame/Matching/lightningloop02", 0}}) {
+        SCOPED_TRACE(path);
+        const Decoded sound(resources.Sound(path));
+        const std::ptrdiff_t frames = sound.file.Frames(), window = sound.file.Rate() / 20;
+        EXPECT_GE(sound.file.Length(), shortestSeconds);
+
+        // Neither end may be far below the sound's usual level.
+        std::vector<double> powers;
+        for (std::ptrdiff_t first = 0; first + window <= frames; first += window)
+            powers.push_back(sound.Power(first, window));
+        std::ranges::nth_element(powers, powers.begin() + std::ssize(powers) / 2);
+        const double quiet = powers[powers.size() / 2] / 100; // 20 dB down
+        EXPECT_GT(sound.Power(0, window), quiet);
+        EXPECT_GT(sound.Power(frames - window, window), quiet);
+
+        // The step from the last frame to the first is no bigger than a rare step inside the sound.
+        const std::vector<float>& samples = sound.samples;
+        const std::ptrdiff_t channels = sound.file.Channels();
+        std::vector<float> steps;
+        for (std::ptrdiff_t i = channels; i < std::ssize(samples); ++i)
+            steps.push_back(std::abs(samples[i] - samples[i - channels]));
+        std::ranges::nth_element(steps, steps.begin() + std::ssize(steps) * 999 / 1000);
+        const float rareStep = steps[steps.size() * 999 / 1000];
+        for (std::ptrdiff_t channel = 0; channel < channels; ++channel)
+            EXPECT_LE(std::abs(samples[channel] - samples[std::ssize(samples) - channels + channel]),
+                      rareStep);
     }
 }
 
