@@ -157,6 +157,21 @@ TEST(ShippedTexts, HaveEveryGlyphInEveryFont) {
     }
 }
 
+TEST(ShippedTexts, EveryLanguageHasTheIdsOfEveryOther) {
+    Resources resources;
+    Tables tables(resources);
+    const std::vector<std::string> english = tables.Messages(LanguageType::English).Ids();
+    EXPECT_GT(english.size(), 50u);
+    for (const Language& language : kLanguages) {
+        const std::vector<std::string> ids = tables.Messages(language.type).Ids();
+        std::vector<std::string> lacking, extra;
+        std::ranges::set_difference(english, ids, std::back_inserter(lacking));
+        std::ranges::set_difference(ids, english, std::back_inserter(extra));
+        EXPECT_THAT(lacking, testing::IsEmpty()) << language.table;
+        EXPECT_THAT(extra, testing::IsEmpty()) << language.table;
+    }
+}
+
 using Texts = CoreTest;
 
 TEST_F(Texts, TheLanguageFollowsTheSystem) {

@@ -23,6 +23,11 @@ std::string GameTest::TextAt(std::string_view path) {
     return Manager().PeekUIFocus()->Get<Label>(path).Text();
 }
 
+void GameTest::TearDown() {
+    for (const Language& language : kLanguages)
+        EXPECT_THAT(tables.Messages(language.type).Missed(), testing::IsEmpty()) << language.table;
+}
+
 int GameTest::TimesLogged(std::string_view event) const {
     const std::string log = ReadFile(EventLog(driver.device).File());
     const std::string mark = fmt::format("\"name\":\"{}\"", event);

@@ -13,6 +13,9 @@ namespace orlivane {
 /// The whole game under the driver, with a fresh profile.
 class GameTest : public testing::Test {
 protected:
+    /// Fails a test in which the game asked for a message that its language lacks.
+    void TearDown() override;
+
     /// Runs script commands, separated by ";", and gives what they print.
     std::string Play(std::string commands);
     GameManager& Manager() { return driver.Manager(); }

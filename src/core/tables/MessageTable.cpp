@@ -24,7 +24,17 @@ void MessageTable::SetData(TextParse rows) {
 
 std::string MessageTable::Get(std::string_view Id) const {
     const auto found = mMessageDataDic.find(Id);
-    return found == mMessageDataDic.end() ? std::string() : found->second;
+    if (found != mMessageDataDic.end())
+        return found->second;
+    mMissed.emplace(Id);
+    return {};
+}
+
+std::vector<std::string> MessageTable::Ids() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, text] : mMessageDataDic)
+        ids.push_back(id);
+    return ids;
 }
 
 } // namespace orlivane
