@@ -1,0 +1,173 @@
+#include "MenuTest.h"
+
+#include "core/links/PopupOpeners.h"
+#include "core/services/GameManagerTool.h"
+#include "core/text/LM.h"
+#include "engine/base/Files.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/Label.h"
+#include "screens/field/FieldUI.h"
+#include "tutorial/topics/Topics.h"
+
+#include <fmt/core.h>
+#include <glm/geometric.hpp>
+
+namespace orlivane {
+namespace {
+
+/// The least height of a letter on a 720 x 1280 screen that a player can read at arm's length.
+constexpr float kLeastTextHeight = 24;
+
+std::vector<LanguageType> AllLanguages() {
+    std::vector<LanguageType> all;
+    for (const Language& language : kLanguages)
+        all.push_back(language.type);
+    return all;
+}
+
+/// Each screen and popup in one language, with a look at every label in view.
+class EveryScreen : public MenuTest, public testing::WithParamInterface<LanguageType> {
+protected:
+    EveryScreen() { driver.device.language = LanguageOf(GetParam()).tag; }
+
+    /// Every label in view has a glyph for each character, fits its box, and is not shrunk past reading.
+    void Check(std::string_view where) {
+        SCOPED_TRACE(where);
+        ++mLooks;
+        CheckTree(driver.GetWorld().Root());
+    }
+
+    /// Shows a text in a label of the popup on top, as the game would for another case of it.
+    void CheckWith(std::string_view path, const std::string& text, std::string_view where) {
+        Manager().PeekUIFocus()->Get<Label>(path).SetText(text);
+        Check(where);
+    }
+
+    int mLooks = 0;
+
+private:
+    void CheckTree(const Object& object) {
+        if (!object.IsActiveInHierarchy())
+            return;
+        if (const auto* label = object.TryGet<Label>(); label && label->IsEnabled() && !label->Text().empty())
+            CheckLabel(object, *label);
+        for (const Object* child : object.Children())
+            CheckTree(*child);
+    }
+
+    void CheckLabel(const Object& object, const Label& label) {
+        const TextFacts facts = label.Measure();
+        const std::string what = fmt::format("{} \"{}\"", object.Path(), label.Text());
+        EXPECT_EQ(facts.missingGlyphs, 0) << what;
+        EXPECT_FALSE(facts.overflows) << what;
+        const float onScreen = facts.fontSize * glm::length(object.WorldTransform().y) / screen::kUiScale;
+        if (facts.fontSize < label.Style().size) {
+            EXPECT_GE(onScreen + 0.01f, std::min(kLeastTextHeight, label.Style().size)) << what << " shrinks";
+        }
+    }
+};
+
+TEST_P(EveryScreen, ShowsEveryGlyphAndKeepsEachLabelInItsBox) {
+    // The title, the question to quit, and every tutorial's text in the popup that shows it.
+    Play("start");
+    Check("title");
+    Play("back; settle");
+    Check("exit");
+    Play("back; settle; start 1");
+    Check("tutorial");
+    for (int stage = 1; stage <= tables.Stages().Count(); ++stage)
+        if (film::TopicOf(stage))
+            CheckWith("Disc/DiscLabel", LM::GetMsg(fmt::format("Tutorial {}", stage)), "tutorial text");
+
+    // The lobby and what opens from it.
+    EnterLobby({.clearLevel = 30, .coins = 500, .stars = 40, .hasHadDailyBonus = false});
+    Check("daily bonus");
+    Play("tap BtnCheck; settle");
+    Check("lobby");
+    Play("tap BtnOption; wait 1");
+    Check("options");
+    Play("back; settle");
+    Manager().Services().Plain().SetString(GameManagerTool::kNameKey, "K7Q2X9M4W1");
+    Play("tap BtnOption; wait 1");
+    Check("options with a mailbox name");
+    Play("back; settle; tap Btn_Box; settle; tap Get_Btn; wait 1.2");
+    Check("star chest");
+    Play("tap AD_Btn; wait 1");
+    Check("rewarded advert");
+    Play("wait 5; tap BtnAdvertClose; settle; tap BtnPlus; settle");
+    Check("coin shop");
+    Play("back; settle");
+    for (const char* button : {"BtnRanking", "BtnAchieve"}) {
+        Play(fmt::format("tap {}; settle", button));
+        Check(button);
+        Play("back; settle");
+    }
+    for (const std::string& text :
+         {LM::GetMsg("NotEnoughCoin"), LM::GetMsg("AdMsg"), LM::GetMsg("id_get"), LM::GetMsg("no_message"),
+          LM::GetMsg("cs_complete"), LM::GetMsg("google_connected"), std::string("Save Complete")}) {
+        Manager().ShowMsgPopup(MsgPopupType::OKCancel, text);
+        Play("settle");
+        Check("message");
+        Play("back; settle");
+    }
+    Manager().PushRewardDic["gold"] = "2500";
+    Manager().ShowPushRewardPopup();
+    Play("settle");
+    Check("push reward");
+    Play("back; settle");
+    Manager().ShowStoreSuggetionPopup();
+    Play("settle");
+    Check("Veska's letter");
+    Play("back; settle");
+
+    // A stage, its boosters, and the ways it ends.
+    Define(StageText(12, "goal bSlate;moves 6"));
+    Play("start 12");
+    Check("goals");
+    Play("settle");
+    Check("in play");
+    for (const int booster : {1, 2, 3}) {
+        Play(fmt::format("tap BtnItem{}; settle", booster));
+        Check("booster panel");
+        Play("back; settle");
+        Manager().SetItemNum(booster - 1, 0);
+        Play(fmt::format("tap BtnItem{}; settle", booster));
+        Check("booster shop");
+        Play("back; settle");
+    }
+    Play("back; settle");
+    Check("pause");
+    Play("back; settle");
+    for (const bool isShuffle : {false, true}) {
+        Manager().mFieldUI->ShowShuffle(isShuffle);
+        Play("wait 0.5");
+        Check(isShuffle ? "shuffle" : "few moves");
+        Play("settle");
+    }
+    Play(kClearSlates + "wait 0.6");
+    Check("stage clear");
+    Play("settle");
+    Check("result");
+
+    Begin("goal Block P 9;moves 1");
+    Manager().SetCoin(100);
+    Play(kClearSlates + "settle");
+    Check("out of moves");
+    Play("tap BtnPlayOn; settle");
+    Check("not enough coins");
+    Play("back; settle; tap BtnQuit; settle");
+    Check("failed");
+
+    Begin("goal Block P 9", ";  R G B;  Y R G");
+    Check("dead end");
+
+    EXPECT_GT(mLooks, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(AllLanguages()),
+                         [](const testing::TestParamInfo<LanguageType>& language) {
+                             return LanguageOf(language.param).name;
+                         });
+
+} // namespace
+} // namespace orlivane
