@@ -1,6 +1,7 @@
 #include "MenuTest.h"
 
 #include "core/links/PopupOpeners.h"
+#include "core/services/AdmobManager.h"
 #include "core/services/GameManagerTool.h"
 #include "core/text/LM.h"
 #include "engine/base/Files.h"
@@ -30,7 +31,7 @@ class EveryScreen : public MenuTest, public testing::WithParamInterface<Language
 protected:
     EveryScreen() { driver.device.language = LanguageOf(GetParam()).tag; }
 
-    /// Every label in view has a glyph for each character, fits its box, and is not shrunk past reading.
+    /// Every label in view has a glyph for each character, fits its box, and can be read.
     void Check(std::string_view where) {
         SCOPED_TRACE(where);
         ++mLooks;
@@ -61,9 +62,7 @@ private:
         EXPECT_EQ(facts.missingGlyphs, 0) << what;
         EXPECT_FALSE(facts.overflows) << what;
         const float onScreen = facts.fontSize * glm::length(object.WorldTransform().y) / screen::kUiScale;
-        if (facts.fontSize < label.Style().size) {
-            EXPECT_GE(onScreen + 0.01f, std::min(kLeastTextHeight, label.Style().size)) << what << " shrinks";
-        }
+        EXPECT_GE(onScreen + 0.01f, kLeastTextHeight) << what;
     }
 };
 
@@ -120,12 +119,19 @@ TEST_P(EveryScreen, ShowsEveryGlyphAndKeepsEachLabelInItsBox) {
     Check("Veska's letter");
     Play("back; settle");
 
-    // A stage, its boosters, and the ways it ends.
+    // A stage, with the adverts that go with it, its boosters, and the ways it ends.
+    Manager().Services().Plain().SetBool(AdmobManager::kNoAdsKey, false);
     Define(StageText(12, "goal bSlate;moves 6"));
     Play("start 12");
     Check("goals");
-    Play("settle");
+    SettlePastAdvert();
     Check("in play");
+    for (int tip = 0; tip < 5; ++tip) {
+        AdmobManager::Instance().HideBannerAD();
+        AdmobManager::Instance().ShowBannerAD();
+        Play("wait 0.5");
+        Check("banner");
+    }
     for (const int booster : {1, 2, 3}) {
         Play(fmt::format("tap BtnItem{}; settle", booster));
         Check("booster panel");
@@ -146,7 +152,7 @@ TEST_P(EveryScreen, ShowsEveryGlyphAndKeepsEachLabelInItsBox) {
     }
     Play(kClearSlates + "wait 0.6");
     Check("stage clear");
-    Play("settle");
+    Play("settle; wait 1");
     Check("result");
 
     Begin("goal Block P 9;moves 1");
