@@ -4,7 +4,6 @@
 #include "core/services/AdmobManager.h"
 #include "core/services/GameManagerTool.h"
 #include "core/text/LM.h"
-#include "engine/base/Files.h"
 #include "engine/base/Screen.h"
 #include "engine/ui/Label.h"
 #include "screens/field/FieldUI.h"
@@ -16,7 +15,7 @@
 namespace orlivane {
 namespace {
 
-/// The least height of a letter on a 720 x 1280 screen that a player can read at arm's length.
+/// The least size of type on the 720 x 1280 screen that a player reads at arm's length.
 constexpr float kLeastTextHeight = 24;
 
 std::vector<LanguageType> AllLanguages() {
@@ -66,7 +65,7 @@ private:
     }
 };
 
-TEST_P(EveryScreen, ShowsEveryGlyphAndKeepsEachLabelInItsBox) {
+TEST_P(EveryScreen, ShowsEveryGlyphInItsBoxAtAReadableSize) {
     // The title, the question to quit, and every tutorial's text in the popup that shows it.
     Play("start");
     Check("title");
