@@ -20,7 +20,8 @@ int main(int argc, char** argv) try {
     Resources resources;
     Tables tables(resources);
     SystemDevice device;
-    Window window("Orlivane");
+    // The night sky at the top of every backdrop, so that a window of another shape looks framed, not cut.
+    Window window("Orlivane", {.r = 0.07f, .g = 0.04f, .b = 0.2f});
     const auto speakers = OpenSpeakers();
     Game game(resources, tables, device, {.seed = std::random_device()(), .audio = speakers.get()});
     window.Run(game.GetWorld());

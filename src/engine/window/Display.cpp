@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orlivane {
 
@@ -123,7 +124,9 @@ bool Display::Draw(const World& world, bool evenIfSame) {
 
     for (const DrawList::Patch& patch : list.Patches())
         Put(ResidentOf(*patch.picture).texture.get(), patch.x, patch.y, patch.pixels);
-    SDL_SetRenderDrawColor(mRenderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    const auto channel = [](float value) { return static_cast<Uint8>(std::lround(value * 255)); };
+    SDL_SetRenderDrawColor(mRenderer.get(), channel(mMargin.r), channel(mMargin.g), channel(mMargin.b),
+                           SDL_ALPHA_OPAQUE);
     SDL_RenderClear(mRenderer.get());
     const Affine toPixels = ScreenToPixels();
     for (const DrawList::Batch& batch : list.Batches())

@@ -17,6 +17,9 @@ public:
     /// works. A FatalError if none does. The first Display of a program settles the driver.
     Display(const char* drivers, const std::string& title, Vec2 size);
 
+    /// The colour of the bars beside or above the letterboxed screen; black unless told otherwise.
+    void SetMargin(Color margin) { mMargin = margin; }
+
     SDL_Window* NativeWindow() const { return mWindow.get(); }
     /// From a place in the window, 0 to 1 from its upper left, to screen space.
     Vec2 ToScreen(Vec2 inWindow) const;
@@ -52,6 +55,7 @@ private:
     std::map<const Picture*, Resident> mResidents;
     std::vector<SDL_Vertex> mVertices;
     std::string mScene;
+    Color mMargin{0, 0, 0};
     /// What the last frame drawn showed, and at what size.
     std::vector<DrawList::Batch> mDrawn;
     Vec2 mDrawnSize{0};

@@ -57,7 +57,8 @@ void SetIcon(SDL_Window* window, const SpriteFrame& frame) {
 
 class Window::Loop {
 public:
-    explicit Loop(const std::string& title) : mDisplay(VideoDrivers(), title, screen::kSize) {
+    Loop(const std::string& title, Color margin) : mDisplay(VideoDrivers(), title, screen::kSize) {
+        mDisplay.SetMargin(margin);
         FitToDesktop(mDisplay.NativeWindow());
     }
 
@@ -164,7 +165,7 @@ private:
     bool mWindowChanged = true;
 };
 
-Window::Window(const std::string& title) : mLoop(std::make_unique<Loop>(title)) {}
+Window::Window(const std::string& title, Color margin) : mLoop(std::make_unique<Loop>(title, margin)) {}
 
 Window::~Window() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
 #include <memory>
 #include <string>
 
@@ -10,8 +12,9 @@ class World;
 /// The real window: resizable and letterboxed, with the sprite "AppIcon" for its icon.
 class Window {
 public:
-    /// A FatalError if there is no display.
-    explicit Window(const std::string& title);
+    /// With bars of the margin colour where the window's shape differs from the screen's. A FatalError if
+    /// there is no display.
+    Window(const std::string& title, Color margin);
     ~Window();
 
     /// Feeds the world its input, steps it and draws it, until it quits or the window is closed. Without the
