@@ -112,10 +112,13 @@ Vec2 Display::ToScreen(Vec2 inWindow) const {
 }
 
 bool Display::Draw(const World& world, bool evenIfSame) {
+    return Draw(world, Paint(world), evenIfSame);
+}
+
+bool Display::Draw(const World& world, const DrawList& list, bool evenIfSame) {
     // A picture that is gone may come back at the same address with other pixels.
     const bool lostPictures =
         std::erase_if(mResidents, [](const auto& entry) { return !entry.second.picture; });
-    const DrawList& list = mPainter.Paint(world);
     if (std::exchange(mScene, world.SceneName()) != world.SceneName())
         DropPicturesNotIn(list);
     if (!evenIfSame && !lostPictures && LooksAsLastDrawn(list))
@@ -136,6 +139,12 @@ bool Display::Draw(const World& world, bool evenIfSame) {
 
 void Display::Present() {
     SDL_RenderPresent(mRenderer.get());
+}
+
+void Display::Finish() {
+    SDL_RenderFlush(mRenderer.get());
+    if (const auto finish = reinterpret_cast<decltype(&glFinish)>(SDL_GL_GetProcAddress("glFinish")))
+        finish();
 }
 
 Image Display::ReadPixels() const {

@@ -27,6 +27,12 @@ public:
     /// Draws the world, but for a frame that would look just like the last one drawn, unless `evenIfSame`.
     /// Whether it drew.
     bool Draw(const World& world, bool evenIfSame = true);
+    /// The two halves of Draw, for timing them apart: the world's draw list, good until the next call; and
+    /// that list drawn.
+    const DrawList& Paint(const World& world) { return mPainter.Paint(world); }
+    bool Draw(const World& world, const DrawList& list, bool evenIfSame);
+    /// Waits until everything drawn is on the surface.
+    void Finish();
     void Present();
     /// What was drawn and not yet presented.
     Image ReadPixels() const;

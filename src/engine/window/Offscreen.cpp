@@ -20,4 +20,13 @@ Image Offscreen::Draw(const World& world) {
     return mDisplay->ReadPixels();
 }
 
+const DrawList& Offscreen::Paint(const World& world) {
+    return mDisplay->Paint(world);
+}
+
+void Offscreen::Render(const World& world, const DrawList& list) {
+    mDisplay->Draw(world, list, true);
+    mDisplay->Finish();
+}
+
 } // namespace orlivane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
 #include <memory>
@@ -20,6 +21,10 @@ public:
     ~Offscreen();
 
     Image Draw(const World& world);
+    /// A frame in two halves, for timing them apart, with nothing read back: the draw list of the world,
+    /// good until the next call; then that list drawn as the window would, up to the last pixel.
+    const DrawList& Paint(const World& world);
+    void Render(const World& world, const DrawList& list);
 
 private:
     std::unique_ptr<Display> mDisplay;
