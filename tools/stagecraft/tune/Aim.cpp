@@ -8,8 +8,10 @@ namespace {
 
 constexpr int kLastWelcome = 10, kLastGentle = 50, kLastRamp = 100;
 
-/// Win rates over ten stages, from the one whose number ends in 1: two climbs, each with a rest after it.
-constexpr int kWave[]{70, 60, 54, 48, 42, 68, 58, 52, 46, 40};
+/// Win rates over ten stages, from the one whose number ends in 1: two climbs, each with a rest after it. The
+/// hardest stay well above a quarter: forty fresh runs of a stage tuned to 40% fall below it one time in
+/// sixty, and at 45% one time in four hundred.
+constexpr int kWave[]{70, 60, 54, 49, 45, 68, 58, 52, 48, 45};
 
 constexpr int kPercentBelowThreeStars = 65;
 constexpr int kScoreStep = 50;
