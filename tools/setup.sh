@@ -5,7 +5,7 @@ game_packages=(
     libsdl2-dev libsdl2-image-dev libzstd-dev libgl1 libegl1 libgl1-mesa-dri
     libpango1.0-dev libcairo2-dev librsvg2-dev fonts-vollkorn fonts-noto-core fonts-noto-cjk
     libopenal-dev libsndfile1-dev
-    libsqlite3-dev libmbedtls-dev libcurl4-openssl-dev xdg-utils
+    libsqlite3-dev libmbedtls-dev libcurl4-openssl-dev ca-certificates xdg-utils
     nlohmann-json3-dev libyaml-cpp-dev libglm-dev libfmt-dev libcli11-dev
 )
 check_packages=(
