@@ -41,6 +41,14 @@ TEST_F(Programs, PlaytestRepeatsItselfByteForByte) {
     EXPECT_EQ(Image::Decode(ReadFile(folder.Path() / "shot.png"))->Height(), 1280);
 }
 
+TEST_F(Programs, MonkeysRepeatThemselvesByteForByteWhateverTheJobs) {
+    const Outcome alone = Shell("$BIN/playtest monkey --minutes 1 --runs 3 --seed 4");
+    EXPECT_EQ(alone.status, 0) << alone.errors;
+    EXPECT_EQ(std::ranges::count(alone.output, '\n'), 3);
+    EXPECT_THAT(alone.output, HasSubstr(R"({"seed":6,"result":"ok",)"));
+    EXPECT_EQ(Shell("$BIN/playtest monkey --minutes 1 --runs 3 --seed 4 --jobs 3").output, alone.output);
+}
+
 TEST_F(Programs, AFailureIsOneLineAndStatusOne) {
     const std::pair<const char*, const char*> cases[]{
         {"echo state | $BIN/playtest script -", "line 1: the game has not been started"},

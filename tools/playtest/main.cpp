@@ -5,6 +5,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "playtest/bench/Bench.h"
+#include "playtest/monkey/MonkeyCommand.h"
 #include "playtest/runs/StagesCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -55,6 +56,13 @@ void PlayStageRange(const CommonOptions& options, StagesOptions stages, const st
     PlayStages(resources, tables, stages, std::cout);
 }
 
+void PlayMonkeyRuns(const CommonOptions& options, MonkeyOptions monkeys) {
+    monkeys.driver = options.driver;
+    Resources resources;
+    Tables tables(resources, options.tables);
+    PlayMonkeys(resources, tables, monkeys, std::cout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +84,18 @@ int main(int argc, char** argv) {
     stagesCommand.add_option("--jobs", stages.jobs, "Runs at a time; by default one for each core")
         ->check(CLI::PositiveNumber);
     stagesCommand.callback([&] { PlayStageRange(options, stages, range); });
+
+    MonkeyOptions monkeys;
+    CLI::App& monkeyCommand = options.AddSubcommand(app, "monkey", "Plays at random, and checks the game");
+    monkeyCommand.add_option("--minutes", monkeys.minutes, "Of game time for each run")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    monkeyCommand.add_option("--runs", monkeys.runs, "Of seeds one after another from --seed; by default 1")
+        ->check(CLI::PositiveNumber);
+    monkeyCommand.add_option("--jobs", monkeys.jobs, "Runs at a time; by default 1")
+        ->check(CLI::PositiveNumber);
+    monkeyCommand.add_flag("--trace", monkeys.trace, "Tells each action on standard error");
+    monkeyCommand.callback([&] { PlayMonkeyRuns(options, monkeys); });
 
     options.AddSubcommand(app, "bench", "Measures the game's speed").callback([&] {
         std::cout << Bench(options.tables, options.driver.seed) << std::endl;

@@ -9,6 +9,8 @@ namespace orlivane {
 class StageItem final : public Component {
 public:
     void UpdateData(const StageItemData& CellData);
+    /// The number of the stage that it shows.
+    int Stage() const { return mStageItemData.miNo; }
 
 private:
     void OnCreate() override;

@@ -1,0 +1,123 @@
+#include "playtest/monkey/MonkeyCommand.h"
+
+#include "core/tables/Tables.h"
+#include "engine/base/FatalError.h"
+#include "playtest/monkey/Monkey.h"
+#include "playtest/runs/Workers.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+
+namespace orlivane {
+
+namespace {
+
+struct MonkeyResult {
+    MonkeyTally tally;
+    /// Empty if all went well.
+    std::string fault;
+};
+
+std::string Pack(const MonkeyResult& result) {
+    const std::string bytes(reinterpret_cast<const char*>(&result.tally), sizeof result.tally);
+    return bytes + result.fault.substr(0, Work::kLongestAnswer - bytes.size());
+}
+
+MonkeyResult Unpack(const std::string& bytes) {
+    MonkeyResult result;
+    std::memcpy(&result.tally, bytes.data(), sizeof result.tally);
+    result.fault = bytes.substr(sizeof result.tally);
+    return result;
+}
+
+/// The step that each run has reached, shared with the workers, so that it is known also of one that died.
+class SharedSteps {
+public:
+    explicit SharedSteps(std::size_t runs)
+        : mSize(std::max<std::size_t>(runs, 1) * sizeof(std::atomic<int>)) {
+        void* memory = mmap(nullptr, mSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw FatalError("no memory can be shared with the workers: {}", std::strerror(errno));
+        mSteps = new (memory) std::atomic<int>[std::max<std::size_t>(runs, 1)] {};
+    }
+    SharedSteps(const SharedSteps&) = delete;
+    SharedSteps& operator=(const SharedSteps&) = delete;
+    ~SharedSteps() { munmap(mSteps, mSize); }
+
+    std::atomic<int>& operator[](std::size_t run) { return mSteps[run]; }
+
+private:
+    std::size_t mSize;
+    std::atomic<int>* mSteps = nullptr;
+};
+
+std::string LineOf(std::uint64_t seed, const MonkeyResult& result) {
+    const MonkeyTally& tally = result.tally;
+    nlohmann::ordered_json line{
+        {"seed", seed},
+        {"result", result.fault.empty() ? "ok" : "fault"},
+        {"steps", tally.steps},
+        {"restarts", tally.restarts},
+        {"stages", tally.stages},
+        {"clears", tally.clears},
+        {"clear_level", tally.clearLevel},
+        {"moves", tally.moves},
+        {"taps", tally.taps},
+        {"swipes", tally.swipes},
+        {"backs", tally.backs},
+        {"trips", tally.trips},
+    };
+    if (!result.fault.empty())
+        line["fault"] = result.fault;
+    return line.dump();
+}
+
+} // namespace
+
+void PlayMonkeys(Resources& resources, Tables& tables, const MonkeyOptions& options, std::ostream& results) {
+    // Read before the workers are made, which then share it.
+    tables.Stages();
+    const auto steps = static_cast<int>(std::lround(options.minutes * 60 / kStepSeconds));
+    const auto seedOf = [&](std::size_t run) { return options.driver.seed + run; };
+    SharedSteps reached(options.runs);
+
+    const auto play = [&](std::size_t run) {
+        MonkeyResult result;
+        DriverOptions driverOptions = options.driver;
+        driverOptions.seed = seedOf(run);
+        try {
+            Driver driver(resources, tables, driverOptions);
+            Monkey monkey(driver, driverOptions.seed);
+            monkey.afterStep = [&](int step) { reached[run] = step; };
+            monkey.trace = options.trace ? &std::cerr : nullptr;
+            result.tally = monkey.Play(steps);
+        } catch (const std::exception& error) {
+            result.tally.steps = reached[run];
+            result.fault = fmt::format("step {}: {}", reached[run].load(), error.what());
+        }
+        return Pack(result);
+    };
+
+    std::vector<std::string> faults;
+    const auto take = [&](std::size_t run, const std::optional<std::string>& answer) {
+        MonkeyResult result = answer ? Unpack(*answer) : MonkeyResult{};
+        if (!answer) {
+            result.tally.steps = reached[run];
+            result.fault = fmt::format("step {}: crashed", reached[run].load());
+        }
+        results << LineOf(seedOf(run), result) << std::endl;
+        if (!result.fault.empty())
+            faults.push_back(fmt::format("seed {}, {}", seedOf(run), result.fault));
+    };
+    RunInWorkers(options.runs, options.jobs, {play, [] {}, take});
+    if (!faults.empty())
+        throw FatalError("{} of {} runs failed; the first is {}", faults.size(), options.runs,
+                         faults.front());
+}
+
+} // namespace orlivane
