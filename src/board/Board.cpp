@@ -81,8 +81,10 @@ void Board::StepBoardView() {
     UpdateScore();
 }
 
+/// A step without game time, under the pause or a provider's screen, must not end a turn or a stage
+/// behind the player's back: the result would open over the pause, and a reload from it would wait for ever.
 void Board::StepTurn() {
-    if (!mStageObject)
+    if (!mStageObject || FrameTime() == 0)
         return;
     StepGameState();
     StepBlocksAndCells();

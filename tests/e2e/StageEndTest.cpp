@@ -196,6 +196,22 @@ TEST_F(Pause, LeavingDuringTheClearLogoEndsTheCelebration) {
     }
 }
 
+TEST_F(Pause, HoldsTheFinaleTooAndTheResultWaitsForItsEnd) {
+    Begin("goal bSlate");
+    Play(kClearSlates);
+    driver.RunUntil("the finale", [this] { return Manager().mbShowStageClear; });
+    const GameState state = Manager().mGameState;
+    Play("background; foreground; wait 10");
+    EXPECT_THAT(driver.Popups(), ElementsAre("PausePopup"));
+    EXPECT_EQ(NameOf(Manager().mGameState), NameOf(state));
+
+    Play("back; settle");
+    EXPECT_THAT(driver.Popups(), ElementsAre("ResultPopup"));
+    Play("tap BtnRetry");
+    SettlePastAdvert();
+    EXPECT_THAT(Play("state"), HasSubstr(R"("stage":12,"map":0,"moves":20,"score":0)"));
+}
+
 TEST_F(Pause, ARetryTakesThePopupsBeneathItAway) {
     Begin("goal bSlate");
     Manager().SetItemNum(0, 0);
