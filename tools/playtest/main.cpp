@@ -85,14 +85,14 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     stagesCommand.callback([&] { PlayStageRange(options, stages, range); });
 
-    MonkeyOptions monkeys;
+    MonkeyOptions monkeys{.jobs = static_cast<int>(std::thread::hardware_concurrency())};
     CLI::App& monkeyCommand = options.AddSubcommand(app, "monkey", "Plays at random, and checks the game");
     monkeyCommand.add_option("--minutes", monkeys.minutes, "Of game time for each run")
         ->required()
         ->check(CLI::PositiveNumber);
     monkeyCommand.add_option("--runs", monkeys.runs, "Of seeds one after another from --seed; by default 1")
         ->check(CLI::PositiveNumber);
-    monkeyCommand.add_option("--jobs", monkeys.jobs, "Runs at a time; by default 1")
+    monkeyCommand.add_option("--jobs", monkeys.jobs, "Runs at a time; by default one for each core")
         ->check(CLI::PositiveNumber);
     monkeyCommand.add_flag("--trace", monkeys.trace, "Tells each action on standard error");
     monkeyCommand.callback([&] { PlayMonkeyRuns(options, monkeys); });

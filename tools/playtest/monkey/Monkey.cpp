@@ -23,6 +23,8 @@ constexpr int kMostIgnoredDrags = 10;
 constexpr int kNewPlayerOdds = 4;
 constexpr int kMostCoinsAtStart = 3000;
 constexpr int kMostItemsAtStart = 5;
+/// One trip in so many sets the clock back.
+constexpr int kClockBackOdds = 10;
 /// How far a drag on the stage list goes, on the screen.
 constexpr float kListDrag = 300;
 
@@ -282,11 +284,14 @@ void Monkey::Back() {
     mDriver.Back();
 }
 
-/// For a moment, a few minutes or up to two days, in which the game takes no step.
+/// For a moment, a few minutes or up to two days, in which the game takes no step. Now and then the player
+/// sets the clock back by up to a day meanwhile.
 void Monkey::Trip() {
     ++mTally.trips;
     constexpr int kLongest[] = {60, 60 * 60, 2 * DateTime::kSecondsPerDay};
-    const int seconds = mDice.Range(1, kLongest[mDice.Range(0, std::ssize(kLongest))]);
+    const int seconds = mDice.Range(0, kClockBackOdds) == 0
+                            ? -mDice.Range(1, DateTime::kSecondsPerDay)
+                            : mDice.Range(1, kLongest[mDice.Range(0, std::ssize(kLongest))]);
     mSecondsAway += seconds;
     Trace("away for {} s", seconds);
     mDriver.SetInBackground(true);
