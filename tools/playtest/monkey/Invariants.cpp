@@ -6,6 +6,8 @@
 #include "playtest/Driver.h"
 #include "screens/GameManager.h"
 
+#include <fmt/ranges.h>
+
 #include <bitset>
 #include <cctype>
 #include <cmath>
@@ -95,8 +97,9 @@ void Invariants::AuditPatience(const GameManager& game) {
     const bool waits = mDriver.AwaitsAnswer();
     mBusySteps = waits ? 0 : mBusySteps + 1;
     if (mBusySteps > kPatienceSteps)
-        throw FatalError("the game has not waited for the player for {} s, in {} with {} popups",
-                         Driver::kPatienceSeconds, NameOf(game.mGameState), game.UIFocusStack().size() - 1);
+        throw FatalError("the game has not waited for the player for {} s, in {} under [{}]",
+                         Driver::kPatienceSeconds, NameOf(game.mGameState),
+                         fmt::join(mDriver.Popups(), ", "));
 
     const bool provided = ProviderScreens::Instance().AwaitsAnswer();
     mProvidedSteps = provided ? mProvidedSteps + 1 : 0;

@@ -68,7 +68,6 @@ MonkeyTally Monkey::Play(int steps) {
             mDriver.Step();
         }
     }
-    mTally.clearLevel = mGame->iClearLevel();
     return mTally;
 }
 
@@ -104,6 +103,7 @@ DateTime Monkey::Now() const {
 
 void Monkey::AfterStep() {
     ++mTally.steps;
+    mTally.clearLevel = mDriver.Manager().iClearLevel();
     if (afterStep)
         afterStep(mTally.steps);
     mDriver.device.now = Now();

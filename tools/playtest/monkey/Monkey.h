@@ -46,6 +46,8 @@ public:
     /// Starts the game, perhaps as a player who has come far already, and plays it for that many steps.
     /// A broken invariant is a FatalError.
     MonkeyTally Play(int steps);
+    /// So far.
+    const MonkeyTally& Tally() const { return mTally; }
 
     /// If set, it is given the count of steps after each one.
     std::function<void(int steps)> afterStep;

@@ -90,15 +90,15 @@ void PlayMonkeys(Resources& resources, Tables& tables, const MonkeyOptions& opti
         MonkeyResult result;
         DriverOptions driverOptions = options.driver;
         driverOptions.seed = seedOf(run);
+        Driver driver(resources, tables, driverOptions);
+        Monkey monkey(driver, driverOptions.seed);
+        monkey.afterStep = [&](int step) { reached[run] = step; };
+        monkey.trace = options.trace ? &std::cerr : nullptr;
         try {
-            Driver driver(resources, tables, driverOptions);
-            Monkey monkey(driver, driverOptions.seed);
-            monkey.afterStep = [&](int step) { reached[run] = step; };
-            monkey.trace = options.trace ? &std::cerr : nullptr;
             result.tally = monkey.Play(steps);
         } catch (const std::exception& error) {
-            result.tally.steps = reached[run];
-            result.fault = fmt::format("step {}: {}", reached[run].load(), error.what());
+            result.tally = monkey.Tally();
+            result.fault = fmt::format("step {}: {}", result.tally.steps, error.what());
         }
         return Pack(result);
     };
