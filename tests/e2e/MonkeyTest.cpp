@@ -2,6 +2,7 @@
 
 #include "core/services/AdmobManager.h"
 #include "engine/base/FatalError.h"
+#include "engine/ui/Label.h"
 #include "playtest/monkey/Invariants.h"
 
 namespace orlivane {
@@ -42,6 +43,9 @@ TEST_F(Monkey, FindsACountBelowNoughtAPopupThatStaysAndAnEffectLeftShowingInTheL
              Play("back");
          },
          "still shows in the lobby"},
+        {"start; tap Btn_Start; settle",
+         [this] { Manager().PeekUIFocus()->Get<Label>("Top/Field_Gold/Label").SetText("-20"); },
+         "Top/Field_Gold/Label shows \"-20\""},
         // It is saved, and so comes last.
         {"start", [this] { Manager().SetCoin(-3); }, "the coin count is -3"},
     };

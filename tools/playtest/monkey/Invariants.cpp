@@ -10,7 +10,6 @@
 
 #include <bitset>
 #include <cctype>
-#include <cmath>
 
 namespace orlivane {
 
@@ -20,9 +19,10 @@ constexpr int kPatienceSteps = static_cast<int>(Driver::kPatienceSeconds / kStep
 /// Labels are read every so many steps, since that costs more than all the rest.
 constexpr int kLabelReadingSteps = 30;
 
-void ExpectCount(int count, std::string_view what) {
+template <class... Args>
+void ExpectCount(int count, fmt::format_string<Args...> what, Args&&... args) {
     if (count < 0)
-        throw FatalError("{} is {}", what, count);
+        throw FatalError("{} is {}", fmt::format(what, std::forward<Args>(args)...), count);
 }
 
 /// A minus sign before a number, as in "-3" or "x-3", but not in a range such as "1-3".
@@ -67,7 +67,7 @@ void Invariants::AfterStep() {
 void Invariants::AuditCounts(const GameManager& game) const {
     ExpectCount(game.iCoin(), "the coin count");
     for (int item = 0; item < Progress::kItemTypes; ++item)
-        ExpectCount(game.GetItemNum(item), fmt::format("the stock of booster {}", item));
+        ExpectCount(game.GetItemNum(item), "the stock of booster {}", item);
     ExpectCount(game.StarBoxCount(), "the star box count");
     ExpectCount(game.iClearLevel(), "the highest stage cleared");
     // The number of stages is known once the tables are read.
@@ -78,7 +78,7 @@ void Invariants::AuditCounts(const GameManager& game) const {
     ExpectCount(game.miMoveCount, "the moves left");
     ExpectCount(game.miTargetScore, "the score");
     for (int slot = 0; slot < MapData::kGoalSlots; ++slot)
-        ExpectCount(game.GetGoalRemainder(slot), fmt::format("what goal {} lacks", slot + 1));
+        ExpectCount(game.GetGoalRemainder(slot), "what goal {} lacks", slot + 1);
 }
 
 void Invariants::AuditRestingBlocks(const GameManager& game) const {

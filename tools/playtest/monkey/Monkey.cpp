@@ -25,12 +25,26 @@ constexpr int kMostCoinsAtStart = 3000;
 constexpr int kMostItemsAtStart = 5;
 /// One trip in so many sets the clock back.
 constexpr int kClockBackOdds = 10;
-/// How far a drag on the stage list goes, on the screen.
+/// How far a drag on the stage list goes, on the screen, and in how many steps.
 constexpr float kListDrag = 300;
+constexpr int kListDragMoves = 4;
+/// A whim drags at most this far on the screen, or this many cells of the board, in this many steps.
+constexpr float kLongestDrag = 500;
+constexpr float kMostCellsDragged = 2.5f;
+constexpr int kMostDragMoves = 5;
+/// One whim in so many lets go of the game in the middle of a drag, or holds a tap for a while.
+constexpr int kLongWhimOdds = 10;
+/// How long a player takes to answer the game.
+constexpr float kFastestAnswer = 0.1f;
+constexpr float kSlowestAnswer = 1.2f;
+
+/// The mean game time between two whims, from a calm monkey to a wild one.
+constexpr float kCalmest = 8;
+constexpr float kWildest = 1;
 
 enum class WhimKind { TapControl, TapPoint, Drag, Back, Trip };
 
-/// How often each whim comes, out of the sum.
+/// How often each whim comes, out of 100.
 constexpr std::pair<WhimKind, int> kWhims[] = {
     {WhimKind::TapControl, 30}, {WhimKind::TapPoint, 15}, {WhimKind::Drag, 30},
     {WhimKind::Back, 15},       {WhimKind::Trip, 10},
@@ -50,8 +64,13 @@ void CollectControls(const Object& object, const Input& input, std::vector<Colli
 
 } // namespace
 
+// Its dice are apart from the game's, which start from the seed, and from the cosmetic ones, from its
+// complement.
 Monkey::Monkey(Driver& driver, std::uint64_t seed)
-    : mDriver(driver), mDice(~seed ^ 0x6d6f6e6b6579), mInvariants(driver), mWhimSeconds(mDice.Between(1, 8)) {
+    : mDriver(driver),
+      mDice(Random(seed).Next()),
+      mInvariants(driver),
+      mWhimSeconds(mDice.Between(kCalmest, kWildest)) {
     mDriver.afterStep = [this] { AfterStep(); };
 }
 
@@ -102,17 +121,17 @@ DateTime Monkey::Now() const {
 }
 
 void Monkey::AfterStep() {
+    const GameManager& game = mDriver.Manager();
     ++mTally.steps;
-    mTally.clearLevel = mDriver.Manager().iClearLevel();
-    if (afterStep)
-        afterStep(mTally.steps);
-    mDriver.device.now = Now();
-
-    const GameState state = mDriver.Manager().mGameState;
-    if (state != std::exchange(mLastState, state)) {
-        mTally.stages += state == GameState::MapLookAround && mLastState != GameState::MapMove;
+    mTally.clearLevel = game.iClearLevel();
+    const GameState state = game.mGameState;
+    if (const GameState before = std::exchange(mLastState, state); state != before) {
+        mTally.stages += state == GameState::MapLookAround && before != GameState::MapMove;
         mTally.clears += state == GameState::ResultClear;
     }
+    if (afterStep)
+        afterStep(mTally);
+    mDriver.device.now = Now();
     mInvariants.AfterStep();
 }
 
@@ -129,16 +148,16 @@ void Monkey::Whim() {
         const std::vector<Collider*> controls = Controls(mDriver.GetWorld().Root());
         const Vec2 point =
             controls.empty() ? AnyPoint() : controls[mDice.Range(0, std::ssize(controls))]->ScreenCentre();
-        return Touch(point, mDice.Range(0, 10) == 0 ? StepsIn(0.5f, 1.5f) : mDice.Range(1, 4));
+        return Touch(point, mDice.Range(0, kLongWhimOdds) == 0 ? StepsIn(0.5f, 1.5f) : mDice.Range(1, 4));
     }
     case WhimKind::TapPoint: return Touch(AnyPoint(), mDice.Range(1, 4));
     case WhimKind::Drag: {
         const Vec2 from = !mGame->Cells().empty() && mDice.Range(0, 2) == 0 ? AnyCell() : AnyPoint();
         const Vec2 way = mDice.Range(0, 3) == 0
-                             ? mDice.InsideUnitCircle() * 500.f
+                             ? mDice.InsideUnitCircle() * kLongestDrag
                              : OnScreen(kSides[mDice.Range(0, 4)]) *
-                                   (float{Constant::CELL_WIDTH} * mDice.Between(0.2f, 2.5f));
-        return Drag(from, from + way, mDice.Range(1, 6), mDice.Range(0, 10) == 0);
+                                   (float{Constant::CELL_WIDTH} * mDice.Between(0.2f, kMostCellsDragged));
+        return Drag(from, from + way, mDice.Range(1, kMostDragMoves + 1), mDice.Range(0, kLongWhimOdds) == 0);
     }
     case WhimKind::Back: return Back();
     case WhimKind::Trip: return Trip();
@@ -153,7 +172,7 @@ bool Monkey::Sense() {
     if (++mWaited < mThinking)
         return false;
     mWaited = 0;
-    mThinking = StepsIn(0.1f, 1.2f);
+    mThinking = StepsIn(kFastestAnswer, kSlowestAnswer);
 
     const auto& stack = mGame->UIFocusStack();
     if (ProviderScreens::Instance().AwaitsAnswer()) {
@@ -194,29 +213,27 @@ bool Monkey::AnswerPopup(Object& popup) {
 /// Taps the next stage to clear, and drags the list towards it if it is out of sight.
 void Monkey::PickStage() {
     const int next = std::min(mGame->iClearLevel() + 1, mGame->miMaxStageNo);
-    const std::vector<Collider*> controls = Controls(mDriver.GetWorld().Root());
-    int first = 0;
-    Vec2 list{screen::kSize / 2.f};
-    for (const Collider* control : controls) {
-        const StageItem* item = control->Owner().TryGet<StageItem>();
-        if (!item)
-            continue;
-        if (item->Stage() == next)
+    for (const Collider* control : Controls(mDriver.GetWorld().Root()))
+        if (const StageItem* item = control->Owner().TryGet<StageItem>(); item && item->Stage() == next)
             return Touch(control->ScreenCentre(), 1);
-        first = first == 0 ? item->Stage() : std::min(first, item->Stage());
-        list = control->ScreenCentre();
-    }
+    const int first = FirstStageInReach();
     if (first == 0)
         return Touch(AnyPoint(), 1);
-    const float towards = next > first ? mTowardsLater : -mTowardsLater;
-    Drag(list, list + Vec2{0, towards * kListDrag}, 4, false);
-    // A drag that shows earlier stages when later ones are wanted, or the other way, goes the wrong way.
-    int firstAfter = 0;
+    const bool wantsLater = next > first;
+    const Vec2 middle = screen::kSize / 2.f;
+    Drag(middle, middle + Vec2{0, (wantsLater ? mTowardsLater : -mTowardsLater) * kListDrag}, kListDragMoves,
+         false);
+    // A drag that brings earlier stages when later ones are wanted, or the other way, went the wrong way.
+    if (const int firstAfter = FirstStageInReach(); firstAfter != 0 && (firstAfter < first) == wantsLater)
+        mTowardsLater = -mTowardsLater;
+}
+
+int Monkey::FirstStageInReach() const {
+    int first = 0;
     for (const Collider* control : Controls(mDriver.GetWorld().Root()))
         if (const StageItem* item = control->Owner().TryGet<StageItem>())
-            firstAfter = firstAfter == 0 ? item->Stage() : std::min(firstAfter, item->Stage());
-    if (firstAfter != 0 && (firstAfter < first) == (next > first))
-        mTowardsLater = -mTowardsLater;
+            first = first == 0 ? item->Stage() : std::min(first, item->Stage());
+    return first;
 }
 
 /// The bot's move, or a target for the booster in hand.

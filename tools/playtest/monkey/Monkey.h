@@ -49,8 +49,8 @@ public:
     /// So far.
     const MonkeyTally& Tally() const { return mTally; }
 
-    /// If set, it is given the count of steps after each one.
-    std::function<void(int steps)> afterStep;
+    /// If set, it is given the tally after each step.
+    std::function<void(const MonkeyTally&)> afterStep;
     /// If set, each action is told to it, as "step 120: back".
     std::ostream* trace = nullptr;
 
@@ -68,6 +68,8 @@ private:
     bool Sense();
     bool AnswerPopup(Object& popup);
     void PickStage();
+    /// The lowest number among the stages of the list that a touch can reach; 0 if there are none.
+    int FirstStageInReach() const;
     bool PlayMove();
 
     void Touch(Vec2 point, int heldSteps);

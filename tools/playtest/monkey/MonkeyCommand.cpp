@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -35,25 +34,24 @@ MonkeyResult Unpack(const std::string& bytes) {
     return result;
 }
 
-/// The step that each run has reached, shared with the workers, so that it is known also of one that died.
-class SharedSteps {
+/// What each run has done so far, shared with the workers, so that it is known also of one that died.
+class SharedTallies {
 public:
-    explicit SharedSteps(std::size_t runs)
-        : mSize(std::max<std::size_t>(runs, 1) * sizeof(std::atomic<int>)) {
+    explicit SharedTallies(std::size_t runs) : mSize(std::max<std::size_t>(runs, 1) * sizeof(MonkeyTally)) {
         void* memory = mmap(nullptr, mSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED)
             throw FatalError("no memory can be shared with the workers: {}", std::strerror(errno));
-        mSteps = new (memory) std::atomic<int>[std::max<std::size_t>(runs, 1)] {};
+        mTallies = static_cast<MonkeyTally*>(memory);
     }
-    SharedSteps(const SharedSteps&) = delete;
-    SharedSteps& operator=(const SharedSteps&) = delete;
-    ~SharedSteps() { munmap(mSteps, mSize); }
+    SharedTallies(const SharedTallies&) = delete;
+    SharedTallies& operator=(const SharedTallies&) = delete;
+    ~SharedTallies() { munmap(mTallies, mSize); }
 
-    std::atomic<int>& operator[](std::size_t run) { return mSteps[run]; }
+    MonkeyTally& operator[](std::size_t run) { return mTallies[run]; }
 
 private:
     std::size_t mSize;
-    std::atomic<int>* mSteps = nullptr;
+    MonkeyTally* mTallies = nullptr;
 };
 
 std::string LineOf(std::uint64_t seed, const MonkeyResult& result) {
@@ -84,7 +82,7 @@ void PlayMonkeys(Resources& resources, Tables& tables, const MonkeyOptions& opti
     tables.Stages();
     const auto steps = static_cast<int>(std::lround(options.minutes * 60 / kStepSeconds));
     const auto seedOf = [&](std::size_t run) { return options.driver.seed + run; };
-    SharedSteps reached(options.runs);
+    SharedTallies sofar(options.runs);
 
     const auto play = [&](std::size_t run) {
         MonkeyResult result;
@@ -92,7 +90,7 @@ void PlayMonkeys(Resources& resources, Tables& tables, const MonkeyOptions& opti
         driverOptions.seed = seedOf(run);
         Driver driver(resources, tables, driverOptions);
         Monkey monkey(driver, driverOptions.seed);
-        monkey.afterStep = [&](int step) { reached[run] = step; };
+        monkey.afterStep = [&](const MonkeyTally& tally) { sofar[run] = tally; };
         monkey.trace = options.trace ? &std::cerr : nullptr;
         try {
             result.tally = monkey.Play(steps);
@@ -105,11 +103,9 @@ void PlayMonkeys(Resources& resources, Tables& tables, const MonkeyOptions& opti
 
     std::vector<std::string> faults;
     const auto take = [&](std::size_t run, const std::optional<std::string>& answer) {
-        MonkeyResult result = answer ? Unpack(*answer) : MonkeyResult{};
-        if (!answer) {
-            result.tally.steps = reached[run];
-            result.fault = fmt::format("step {}: crashed", reached[run].load());
-        }
+        MonkeyResult result = answer ? Unpack(*answer) : MonkeyResult{sofar[run]};
+        if (!answer)
+            result.fault = fmt::format("step {}: crashed", result.tally.steps);
         results << LineOf(seedOf(run), result) << std::endl;
         if (!result.fault.empty())
             faults.push_back(fmt::format("seed {}, {}", seedOf(run), result.fault));
