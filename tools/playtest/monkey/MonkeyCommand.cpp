@@ -16,6 +16,10 @@ namespace orlivane {
 
 namespace {
 
+/// Seconds of the processor that a run may take for each second of game time, which is several times what it
+/// takes under the sanitizers.
+constexpr double kProcessorPerGameSecond = 0.2;
+
 struct MonkeyResult {
     MonkeyTally tally;
     /// Empty if all went well.
@@ -105,12 +109,14 @@ void PlayMonkeys(Resources& resources, Tables& tables, const MonkeyOptions& opti
     const auto take = [&](std::size_t run, const std::optional<std::string>& answer) {
         MonkeyResult result = answer ? Unpack(*answer) : MonkeyResult{sofar[run]};
         if (!answer)
-            result.fault = fmt::format("step {}: crashed", result.tally.steps);
+            result.fault = fmt::format("step {}: crashed, or hung", result.tally.steps);
         results << LineOf(seedOf(run), result) << std::endl;
         if (!result.fault.empty())
             faults.push_back(fmt::format("seed {}, {}", seedOf(run), result.fault));
     };
-    RunInWorkers(options.runs, options.jobs, {play, [] {}, take});
+    Work work{.answer = play, .finish = [] {}, .take = take};
+    work.patience = std::max(work.patience, std::lround(options.minutes * 60 * kProcessorPerGameSecond));
+    RunInWorkers(options.runs, options.jobs, work);
     if (!faults.empty())
         throw FatalError("{} of {} runs failed; the first is {}", faults.size(), options.runs,
                          faults.front());

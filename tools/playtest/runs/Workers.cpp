@@ -17,13 +17,11 @@ namespace orlivane {
 
 namespace {
 
-/// A task that takes this much of the processor is caught in a loop.
-constexpr itimerval kPatience{.it_value = {.tv_sec = 180}};
-
 /// It must never return or unwind into the code of the process that it is a copy of.
 [[noreturn]] void Serve(int socket, const Work& work) noexcept {
+    const itimerval patience{.it_value = {.tv_sec = work.patience}};
     for (std::size_t task = 0; recv(socket, &task, sizeof task, 0) == sizeof task;) {
-        setitimer(ITIMER_VIRTUAL, &kPatience, nullptr);
+        setitimer(ITIMER_VIRTUAL, &patience, nullptr);
         const std::string answer = work.answer(task);
         send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
     }

@@ -16,9 +16,11 @@ struct Work {
     std::function<std::string(std::size_t task)> answer;
     /// In a worker, which runs no destructors: tidies up after its last task.
     std::function<void()> finish;
-    /// In this process, in the order of the tasks. There is no answer if the worker died, or computed for
-    /// minutes on end.
+    /// In this process, in the order of the tasks. There is no answer if the worker died, or ran out of
+    /// patience.
     std::function<void(std::size_t task, const std::optional<std::string>& answer)> take;
+    /// A task that takes this many seconds of the processor is caught in a loop, and its worker is ended.
+    long patience = 180;
 };
 
 void RunInWorkers(std::size_t tasks, int jobs, const Work& work);
