@@ -8,6 +8,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <bitset>
 #include <cctype>
 
@@ -108,6 +109,8 @@ void Invariants::AuditPatience(const GameManager& game) {
 
     // Only the time that a popup spends on top and waiting counts.
     const auto& stack = game.UIFocusStack();
+    if (std::ranges::any_of(stack, [](const Handle<Object>& entry) { return !entry; }))
+        throw FatalError("the focus stack holds a screen or popup that is gone");
     Object* top = stack.size() > 1 ? stack.back().Get() : nullptr;
     if (mTop != top) {
         mTop = top;
