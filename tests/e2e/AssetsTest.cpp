@@ -19,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing::IsEmpty;
-
 /// The resource paths of the files under a folder of the baked assets, such as "Prefabs/UI/PausePopup".
 std::vector<std::string> PathsUnder(const fs::path& folder, std::string_view extension) {
     std::vector<std::string> paths;

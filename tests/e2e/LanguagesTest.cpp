@@ -20,6 +20,7 @@ constexpr float kLeastTextHeight = 24;
 
 std::vector<LanguageType> AllLanguages() {
     std::vector<LanguageType> all;
+    all.reserve(std::size(kLanguages));
     for (const Language& language : kLanguages)
         all.push_back(language.type);
     return all;

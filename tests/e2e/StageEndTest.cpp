@@ -3,6 +3,8 @@
 #include "core/sound/SoundManager.h"
 #include "engine/ui/Sprite.h"
 
+#include <fmt/format.h>
+
 namespace orlivane {
 namespace {
 
@@ -142,7 +144,7 @@ TEST_F(HandOver, APopupThatGivesWayAtOnceLeavesTheFocusAndPlaysItsCloseBeneathTh
         Define(stages);
         Play("start " + std::to_string(stage) + "; settle");
         Manager().SetCoin(0);
-        Play(reaching + ";" + answer);
+        Play(fmt::format("{};{}", reaching, answer));
         EXPECT_THAT(driver.Popups(), testing::ElementsAreArray(next)) << closing;
         EXPECT_TRUE(Manager().mPopupRoot->Find(closing)) << closing;
         Play("wait 0.3");

@@ -108,9 +108,9 @@ TEST_F(LabelTest, WrapsTheOtherScriptsWithNoMissingGlyph) {
                                                          {"vi", "Ghép ba viên ngọc cùng màu trở lên"},
                                                          {"ru", "Соберите три камня одного цвета"}};
     for (const std::string font : {"display", "body", "figures"}) {
-        Label& label = MakeLabel("{box: [260, 0], font: " + font + "}");
+        Label& label = MakeLabel(fmt::format("{{box: [260, 0], font: {}}}", font));
         for (const auto& [language, text] : texts) {
-            SCOPED_TRACE(font + " " + language);
+            SCOPED_TRACE(fmt::format("{} {}", font, language));
             world.SetLanguage(language);
             label.SetText(text);
             const TextFacts facts = label.Measure();

@@ -56,12 +56,13 @@ void Run(const Campaign& campaign) {
 
 } // namespace
 
-// The sanitizers would otherwise end the program without a signal.
-extern "C" const char* __asan_default_options() {
+// The sanitizers would otherwise end the program without a signal. Their runtimes look these names up, so
+// they must be spelled as reserved.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
     return "abort_on_error=1:max_allocation_size_mb=256";
 }
 
-extern "C" const char* __ubsan_default_options() {
+extern "C" const char* __ubsan_default_options() { // NOLINT(bugprone-reserved-identifier)
     return "abort_on_error=1:print_stacktrace=1";
 }
 

@@ -15,7 +15,7 @@ template <class T>
 void AddRun(Codes<T>& codes, const std::string& prefix, std::string_view letters, const std::string& suffix,
             T first, int stride = 1) {
     for (int value = static_cast<int>(first); const char letter : letters) {
-        codes[prefix + letter + suffix] = static_cast<T>(value);
+        codes[std::string(prefix).append(1, letter).append(suffix)] = static_cast<T>(value);
         value += stride;
     }
 }

@@ -31,6 +31,7 @@ std::string Field(FallLink fall) {
 template <class Values>
 std::string Fields(const Values& values) {
     std::vector<std::string> fields;
+    fields.reserve(std::size(values));
     for (const auto& value : values)
         fields.push_back(Field(value));
     return fmt::to_string(fmt::join(fields, "\t"));

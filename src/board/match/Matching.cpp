@@ -54,6 +54,7 @@ void Matching::Resolve(BlockData& block, const MatchFinder& found) {
 
 void Matching::SpreadJewelTiles(const MatchList& run) {
     std::vector<CellData*> cells;
+    cells.reserve(run.iCount);
     for (int i = 0; i < run.iCount; ++i)
         cells.push_back(mBoard->GetCellData(run.At(i)));
     if (!mBoard->HasGoal(MissionType::JewelTile) ||

@@ -48,10 +48,10 @@ std::optional<ResponseCsNameCreate> ResponseCsNameCreate::Parse(std::string_view
 
 std::optional<ResponseCsReward> ResponseCsReward::Parse(std::string_view body) {
     return ParseResponse<ResponseCsReward>(body, [](const Json& json, ResponseCsReward& granted) {
-        const Json& rewards = FieldOf(json, "rewards");
-        if (!rewards.is_array())
+        const Json& list = FieldOf(json, "rewards");
+        if (!list.is_array())
             return;
-        for (const Json& reward : rewards)
+        for (const Json& reward : list)
             granted.rewards.push_back(
                 {TextOf(FieldOf(reward, "type")), IntOf(FieldOf(reward, "value")).value_or(0)});
     });

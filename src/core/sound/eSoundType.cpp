@@ -33,7 +33,8 @@ std::string_view ClipPath(eSoundType type) {
     case Pang_Torch: return "Sound/Effect/Ingame/Mission/Pang_Torch";
     case Pang_Bottle: return "Sound/Effect/Ingame/Mission/Pang_Bottle";
     case Pang_BottleLetter: return "Sound/Effect/Ingame/Mission/Pang_BottleLetter";
-    case Pang_IronBox: return "Sound/Effect/Ingame/Mission/Pang_IronBox";
+    // A crayon breaking sounds like an iron box: the two share one clip.
+    case Pang_IronBox:
     case Pang_Crayon: return "Sound/Effect/Ingame/Mission/Pang_IronBox";
     case Pang_MapExtend: return "Sound/Effect/Ingame/Mission/Pang_MapExtend";
     case Pang_Prison: return "Sound/Effect/Ingame/Mission/Pang_Prison";

@@ -45,7 +45,8 @@ void StageTable::SetData(TextParse rows, const MapTable& maps) {
     }
 }
 
-void StageTable::Add(StageData stage) {
+// The row is moved into the table; clang-tidy 14 takes the move for a read.
+void StageTable::Add(StageData stage) { // NOLINT(performance-unnecessary-value-param)
     const int number = stage.miIndex;
     mStageDataDic.try_emplace(number, std::move(stage));
 }

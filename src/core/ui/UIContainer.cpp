@@ -25,7 +25,7 @@ constexpr int kPopupRise = 5;
 
 /// A handler that does nothing once its container is gone: a pooled block outlives the screen that bound it.
 template <class... Args>
-auto WhileAlive(Handle<UIContainer> container, void (UIContainer::*hook)(Args...)) {
+auto WhileAlive(const Handle<UIContainer>& container, void (UIContainer::*hook)(Args...)) {
     return [container, hook](Args... args) {
         if (container)
             (container.Get()->*hook)(args...);

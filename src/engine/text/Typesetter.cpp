@@ -93,6 +93,7 @@ public:
 
     TextFacts Facts() const {
         std::vector<int> starts;
+        starts.reserve(LineCount());
         for (int line = 0; line < LineCount(); ++line)
             starts.push_back(Line(line)->start_index);
         return {Extent(), mSize, std::move(starts), pango_layout_get_unknown_glyphs_count(mLayout.get()),

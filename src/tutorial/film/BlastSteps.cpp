@@ -106,7 +106,7 @@ Step BombBlast(int cell) {
     };
 }
 
-Step Beams(int cell, Cells targets, BlockType color) {
+Step Beams(int cell, const Cells& targets, BlockType color) {
     return [=](DemoBoard& board) {
         for (const int target : targets)
             if (board.BlockOn(target).GemColor() != color)

@@ -31,14 +31,14 @@ void LetGo(const strBlock& block) {
 }
 
 template <class Kind>
-Step EffectOf(Cells cells, Kind kind) {
+Step EffectOf(const Cells& cells, Kind kind) {
     return [=](DemoBoard& board) {
         for (const int cell : cells)
             board.TutorialAddEffect(kind, cell);
     };
 }
 
-Step SetLayer(Cells cells, Layer layer, std::string_view sprite) {
+Step SetLayer(const Cells& cells, Layer layer, std::string_view sprite) {
     if (layer == Layer::BackTile)
         return BackTiles(cells, sprite);
     if (layer == Layer::FrontTile)
@@ -47,7 +47,7 @@ Step SetLayer(Cells cells, Layer layer, std::string_view sprite) {
 }
 
 template <class Kind>
-Step BreakOf(Cells cells, Layer layer, Kind kind, std::string_view becomes) {
+Step BreakOf(const Cells& cells, Layer layer, Kind kind, std::string_view becomes) {
     return [change = SetLayer(cells, layer, becomes), effect = EffectOf(cells, kind)](DemoBoard& board) {
         change(board);
         effect(board);
@@ -67,7 +67,7 @@ Step Swap(int from, int to) {
     };
 }
 
-Step Merge(Cells run, int into, std::string_view special) {
+Step Merge(const Cells& run, int into, std::string_view special) {
     return [=](DemoBoard& board) {
         strBlock& heir = board.BlockOn(into);
         for (const int cell : run) {
@@ -81,21 +81,21 @@ Step Merge(Cells run, int into, std::string_view special) {
     };
 }
 
-Step Fall(std::vector<Move> moves, float seconds) {
+Step Fall(const std::vector<Move>& moves, float seconds) {
     return [=](DemoBoard& board) {
         for (const auto [from, to] : moves)
             Slide(board, board.BlockOn(from), to, seconds);
     };
 }
 
-Step Enter(std::vector<Move> moves, float seconds) {
+Step Enter(const std::vector<Move>& moves, float seconds) {
     return [=](DemoBoard& board) {
         for (const auto [block, to] : moves)
             Slide(board, board.mListNewBlock[block], to, seconds);
     };
 }
 
-Step Clear(Cells cells) {
+Step Clear(const Cells& cells) {
     return [=](DemoBoard& board) {
         for (const int cell : cells) {
             strBlock& block = board.BlockOn(cell);
@@ -105,19 +105,19 @@ Step Clear(Cells cells) {
     };
 }
 
-Step Break(Cells cells, Layer layer, BlockType kind, std::string_view becomes) {
+Step Break(const Cells& cells, Layer layer, BlockType kind, std::string_view becomes) {
     return BreakOf(cells, layer, kind, becomes);
 }
 
-Step Break(Cells cells, Layer layer, TileType kind, std::string_view becomes) {
+Step Break(const Cells& cells, Layer layer, TileType kind, std::string_view becomes) {
     return BreakOf(cells, layer, kind, becomes);
 }
 
-Step Remove(Cells cells) {
+Step Remove(const Cells& cells) {
     return Become(cells, "");
 }
 
-Step Effect(Cells cells, BlockType kind) {
+Step Effect(const Cells& cells, BlockType kind) {
     return EffectOf(cells, kind);
 }
 

@@ -57,7 +57,7 @@ void Float(const DemoBoard& board, const strBlock& block) {
 
 } // namespace
 
-Step GoldBarMove(int box, std::vector<int> pieces) {
+Step GoldBarMove(int box, const std::vector<int>& pieces) {
     return [=](DemoBoard& board) {
         for (const int piece : pieces) {
             Object& atRest = board.mListCell[box].goldBar->ChildAt(piece);
@@ -71,14 +71,14 @@ Step BagCoinMove(int coin, int cell) {
     return [=](DemoBoard& board) { PayOut(board, *board.mListCoin[coin], *board.mListCell[cell].obj); };
 }
 
-Step OpenBags(Cells cells) {
+Step OpenBags(const Cells& cells) {
     return [open = Become(cells, "Bag_Open"), close = Become(cells, "Bag_Close")](DemoBoard& board) {
         open(board);
         tween::After(board.Root(), kBagOpenSeconds, [close, &board] { close(board); });
     };
 }
 
-Step BlockFloatMove(Cells cells) {
+Step BlockFloatMove(const Cells& cells) {
     return [=](DemoBoard& board) {
         for (const int cell : cells)
             Float(board, board.BlockOn(cell));

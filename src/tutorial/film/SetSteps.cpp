@@ -15,7 +15,7 @@ namespace {
 /// The hole is as wide as there are arrows.
 constexpr int kFirstHiddenCell = 11;
 
-Step ForEach(Cells cells, std::function<void(strCell&)> change) {
+Step ForEach(const Cells& cells, const std::function<void(strCell&)>& change) {
     return [=](DemoBoard& board) {
         for (const int cell : cells)
             change(board.mListCell[cell]);
@@ -51,7 +51,7 @@ Step Blocks(std::array<std::string_view, 5> rows) {
     };
 }
 
-Step Entering(std::vector<Newcomer> blocks) {
+Step Entering(const std::vector<Newcomer>& blocks) {
     return [=](DemoBoard& board) {
         for (const auto& [block, look] : blocks)
             board.mListNewBlock[block].SetLook(look);
@@ -62,22 +62,22 @@ Step Finger(int cell) {
     return [=](DemoBoard& board) { board.BlockOn(cell).ShowFinger(); };
 }
 
-Step Become(Cells cells, std::string_view look) {
+Step Become(const Cells& cells, std::string_view look) {
     return [=](DemoBoard& board) {
         for (const int cell : cells)
             board.BlockOn(cell).SetLook(look);
     };
 }
 
-Step BackTiles(Cells cells, std::string_view sprite) {
+Step BackTiles(const Cells& cells, std::string_view sprite) {
     return ForEach(cells, [=](strCell& cell) { cell.backTile->SetName(sprite); });
 }
 
-Step FrontTiles(Cells cells, std::string_view sprite) {
+Step FrontTiles(const Cells& cells, std::string_view sprite) {
     return ForEach(cells, [=](strCell& cell) { cell.frontTile->SetName(sprite); });
 }
 
-Step GoalMarkers(Cells cells) {
+Step GoalMarkers(const Cells& cells) {
     return ForEach(cells, [](strCell& cell) { cell.goalMarker->SetActive(true); });
 }
 
@@ -95,7 +95,7 @@ Step Painting(int cell) {
     return [=](DemoBoard& board) { board.mListCell[cell].paintinig->SetActive(true); };
 }
 
-Step Caves(Cells cells, TileType state) {
+Step Caves(const Cells& cells, TileType state) {
     return ForEach(cells, [=](strCell& cell) {
         cell.cave->SetActive(true);
         cell.backTile->SetName("Cave_BG");

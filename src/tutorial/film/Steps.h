@@ -36,18 +36,18 @@ Cells EveryCell();
 Step Restart();
 /// Five sprite names to a row, "." for none.
 Step Blocks(std::array<std::string_view, 5> rows);
-Step Entering(std::vector<Newcomer> blocks);
+Step Entering(const std::vector<Newcomer>& blocks);
 Step Finger(int cell);
 /// Gives the blocks there another look.
-Step Become(Cells cells, std::string_view look);
+Step Become(const Cells& cells, std::string_view look);
 /// An empty name takes the tiles away.
-Step BackTiles(Cells cells, std::string_view sprite);
-Step FrontTiles(Cells cells, std::string_view sprite);
-Step GoalMarkers(Cells cells);
+Step BackTiles(const Cells& cells, std::string_view sprite);
+Step FrontTiles(const Cells& cells, std::string_view sprite);
+Step GoalMarkers(const Cells& cells);
 /// A full gold box, or a buried painting, by its upper left cell.
 Step GoldBox(int cell);
 Step Painting(int cell);
-Step Caves(Cells cells, TileType state);
+Step Caves(const Cells& cells, TileType state);
 /// Makes a hole of cells 11 to 13, with an arrow into each.
 Step HiddenCells();
 Step OpenHiddenCell(int cell);
@@ -57,20 +57,20 @@ Step OpenHiddenCell(int cell);
 /// The finger drags the block on `from`, which arrives 0.3 s later, and then fades.
 Step Swap(int from, int to);
 /// The run flies into a cell, whose block becomes a special.
-Step Merge(Cells run, int into, std::string_view special);
-Step Fall(std::vector<Move> moves, float seconds);
+Step Merge(const Cells& run, int into, std::string_view special);
+Step Fall(const std::vector<Move>& moves, float seconds);
 /// The same for entering blocks: `from` is the block's number.
-Step Enter(std::vector<Move> moves, float seconds);
+Step Enter(const std::vector<Move>& moves, float seconds);
 /// Gems burst, each in its own colour.
-Step Clear(Cells cells);
+Step Clear(const Cells& cells);
 /// A gimmick or a tile there breaks, with the effect of its kind: its sprite goes, or takes the name of what
 /// it turns into.
-Step Break(Cells cells, Layer layer, BlockType kind, std::string_view becomes = "");
-Step Break(Cells cells, Layer layer, TileType kind, std::string_view becomes = "");
+Step Break(const Cells& cells, Layer layer, BlockType kind, std::string_view becomes = "");
+Step Break(const Cells& cells, Layer layer, TileType kind, std::string_view becomes = "");
 /// Blocks go with no effect.
-Step Remove(Cells cells);
+Step Remove(const Cells& cells);
 /// Only the effect of that kind breaking.
-Step Effect(Cells cells, BlockType kind);
+Step Effect(const Cells& cells, BlockType kind);
 
 // Blasts (BlastSteps.cpp). They are only pictures: later steps clear what they cross.
 
@@ -80,18 +80,18 @@ Step GrowWideBlast(Axis axis);
 Step LaunchWideBlast(Axis axis);
 Step BombBlast(int cell);
 /// A colour bomb swells, and strikes its targets ever faster. They must all show its colour, as in play.
-Step Beams(int cell, Cells targets, BlockType color);
+Step Beams(int cell, const Cells& targets, BlockType color);
 Step EndBeams();
 
 // Prizes and what holds them (PrizeSteps.cpp)
 
 /// These pieces fly out of the gold box that has that upper left cell.
-Step GoldBarMove(int box, std::vector<int> pieces);
+Step GoldBarMove(int box, const std::vector<int>& pieces);
 Step BagCoinMove(int coin, int cell);
 /// For a moment.
-Step OpenBags(Cells cells);
+Step OpenBags(const Cells& cells);
 /// The blocks swell and float away.
-Step BlockFloatMove(Cells cells);
+Step BlockFloatMove(const Cells& cells);
 Step DoorMove(TileType state, int cell);
 /// The cave breaks, and its treasure floats away.
 Step ReleaseCave(int cell);

@@ -74,7 +74,7 @@ std::optional<std::string> StageDraft::Write() {
 void StageDraft::DrawColours() {
     std::string order = Shuffled(std::string(kColourLetters), mRandom);
     if (Has("crayons"))
-        std::ranges::stable_partition(order, [](char colour) { return colour != 'O'; });
+        std::stable_partition(order.begin(), order.end(), [](char colour) { return colour != 'O'; });
     order.resize(kWeights[mWeight].colours);
     mStyle = {kWeights[mWeight].tier,
               order.substr(0, std::ssize(mIngredients) < MapData::kGoalSlots ? 2 : 1)};

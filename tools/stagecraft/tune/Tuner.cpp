@@ -110,6 +110,7 @@ void Tuner::Recompose(Candidate& candidate, int direction) {
 
 std::map<int, double> Tuner::FindScores(const std::vector<int>& numbers) {
     std::vector<Trial> trials;
+    trials.reserve(numbers.size());
     for (const int number : numbers)
         trials.push_back(
             {*mBook.Find(number), (RunsFor(number) * kScoringPercent + 99) / 100, mSeeds.Next(), true});
