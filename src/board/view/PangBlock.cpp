@@ -17,8 +17,10 @@ namespace orlivane {
 namespace {
 
 constexpr float kFlightSeconds = 1;
-/// In UI units: off the screen from any cell.
-constexpr float kFlightLength = 1150;
+/// In world units, where the screen is 2 high: from any cell, well past the edge of the board.
+constexpr float kLineFlightLength = 1.79f;
+/// In UI units: the band is wider, and goes off the screen from any cell.
+constexpr float kBandFlightLength = 1150;
 constexpr float kBandScale = 1.5f;
 constexpr float kSwellSeconds = 0.5f;
 
@@ -48,7 +50,8 @@ void PangBlock::Run(const Launch& launch) {
         mTrail->SetActive(true);
         if (launch.sounds)
             PlaySound(eSoundType::Use_LineBomb);
-        Shoot(launch.dir);
+        const Vec2 target = Owner().WorldPosition() + OnScreen(launch.dir) * kLineFlightLength;
+        tween::Move(Owner(), target, kFlightSeconds).Then([this] { Finish(); });
     });
 }
 
@@ -59,7 +62,8 @@ void PangBlock::LingBombPangRun(const Launch& launch) {
     tween::After(Owner(), launch.delay, [this, dir = launch.dir] {
         Owner().SetActive(true);
         tween::Scale(Owner(), kBandScale, kSwellSeconds).With(Ease::OutQuad).Then([this, dir] {
-            Shoot(dir);
+            const Vec2 target = Owner().LocalPosition() + OnScreen(dir) * kBandFlightLength;
+            tween::MoveLocal(Owner(), target, kFlightSeconds).Then([this] { Finish(); });
         });
     });
 }
@@ -82,11 +86,6 @@ void PangBlock::Begin(Vec2 at, std::string_view kind, int iX, int iY) {
     Owner().SetName(fmt::format("{}_{}x{}", kind, iX, iY));
     Owner().SetWorldPosition(at);
     Owner().SetLocalScale(1);
-}
-
-void PangBlock::Shoot(Direction dir) {
-    const Vec2 target = Owner().LocalPosition() + OnScreen(dir) * kFlightLength;
-    tween::MoveLocal(Owner(), target, kFlightSeconds).Then([this] { Finish(); });
 }
 
 } // namespace orlivane

@@ -46,7 +46,6 @@ public:
 private:
     void OnCreate() override;
     void Begin(Vec2 at, std::string_view kind, int iX, int iY);
-    void Shoot(Direction dir);
 
     Sprite* mImgBase = nullptr;
     /// Null but for a line blast.
