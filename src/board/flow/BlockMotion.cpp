@@ -8,7 +8,11 @@
 namespace orlivane {
 
 void BlockMotion::CheckMove(BlockData& block) {
-    if (miDragMove > 0 || mBoard->IsBlastRunning())
+    // A block that lands while moves are held bounces at once, rather than when the hold ends.
+    const bool held = miDragMove > 0 || mBoard->IsBlastRunning();
+    if (held && std::exchange(block.bounceCheck, false))
+        Land(block);
+    if (held)
         return;
     if (CanAdvanceInQueue(block)) {
         block.PlaceInSlot(block.CellIdx() + 1);
