@@ -228,10 +228,16 @@ TEST_F(FinaleTest, LaunchesComeFasterAndFasterAndTheLinesWaitForTheLast) {
         RunSteps(1);
     ASSERT_EQ(board.mGameState, GameState::Finale);
     // Launch k leaves after 5 (1 - 0.94^k) s, so that ten launches and their waits take 2.31 s. The lines go off
-    // 0.7 s later.
+    // 0.7 s later. Each launch is due by the time since the first, so the short waits add no drift.
     float elapsed = 0;
     const std::tuple<float, int, bool> cases[] = {
-        {0.28f, 100, true}, {0.32f, 200, true}, {2.98f, 1000, true}, {3.1f, 1000, false}};
+        {0.28f, 100, true},
+        {0.32f, 200, true},
+        {2.11f, 900, true},
+        {2.18f, 1000, true},
+        {2.98f, 1000, true},
+        {3.04f, 1000, false},
+    };
     for (const auto& [when, score, inFinale] : cases) {
         RunFor(when - std::exchange(elapsed, when));
         EXPECT_EQ(board.miTargetScore, score) << when;

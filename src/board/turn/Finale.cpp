@@ -1,6 +1,7 @@
 #include "board/turn/Finale.h"
 
 #include "board/Board.h"
+#include "board/blast/Timeline.h"
 #include "core/GameCore.h"
 #include "core/effects/EffectManager.h"
 #include "engine/motion/Tween.h"
@@ -71,8 +72,11 @@ Routine Finale::Co_Finale_ChangeLineBlock() {
     mbFinaleDone = mbChangeBlockDone = true;
 }
 
+/// The launches come faster and faster. They are paced by the time since the first, as separate short waits
+/// would each be rounded up to a whole step and the run would drag.
 Routine Finale::SpendMoves() {
     const std::vector<BlockData*> blocks = mBoard->Blocks();
+    Timeline timeline(mBoard->StageObject());
     float interval = kFirstLaunchInterval;
     for (int position : mBoard->GetRandList(static_cast<int>(blocks.size()))) {
         BlockData& block = *blocks[position];
@@ -81,7 +85,7 @@ Routine Finale::SpendMoves() {
         --mBoard->miMoveCount;
         mBoard->UpdateMission_Score(kPointsPerMove);
         mBoard->Run(ShootAt(block));
-        co_await Seconds(interval);
+        co_await timeline.After(interval);
         interval *= kLaunchIntervalFactor;
     }
     mBoard->UpdateMission_Score(kPointsPerMove * std::exchange(mBoard->miMoveCount, 0));
