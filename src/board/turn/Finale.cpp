@@ -125,7 +125,8 @@ void Finale::ColorBombDeath() {
 }
 
 /// It takes a copy, since a death can add to the board's list.
-void Finale::Destroy(std::vector<BlockData*> blocks, bool (*isChosen)(const BlockData*)) {
+void Finale::Destroy(std::vector<BlockData*> blocks, // NOLINT(performance-unnecessary-value-param)
+                     bool (*isChosen)(const BlockData*)) {
     for (BlockData* block : blocks)
         if (isChosen(block))
             mBoard->Death(*block, kMatchHit);
