@@ -47,8 +47,10 @@ void GameManager::ShowNoMovesPopup() {
     Present<NoMovesPopupUI>(BuildPopup("NoMovesPopup"));
 }
 
+/// A stage fails once: a dead end found again after the failure must not stack a second popup.
 void GameManager::ShowDeadEndPopup() {
-    Present<DeadEndPopupUI>(BuildPopup("DeadEndPopup"));
+    if (mGameState != GameState::ResultFail)
+        Present<DeadEndPopupUI>(BuildPopup("DeadEndPopup"));
 }
 
 void GameManager::ShowResultPopup() {

@@ -27,6 +27,7 @@ public:
     void AskToQuit();
     void ShowPausePopup() override;
     void ShowNoMovesPopup();
+    /// Nothing once the stage has failed.
     void ShowDeadEndPopup();
     /// For a cleared stage if the game state says so, and otherwise for a failed one.
     void ShowResultPopup();

@@ -26,8 +26,9 @@ bool IsFree(const CellData* cell) {
 
 void Shuffle::ResolveNoMoves() {
     if (mFruitlessShuffles == kMaxFruitlessShuffles || DeadEndColorCheck() || DeadEndCellCheck()) {
-        mBoard->mGameState = GameState::ResultFail;
+        // The popup first: it opens only on a stage that has not failed yet.
         mBoard->Screen().ShowDeadEndPopup();
+        mBoard->mGameState = GameState::ResultFail;
     } else {
         ++mFruitlessShuffles;
         mBoard->mGameState = GameState::ShuffleWait;
