@@ -188,10 +188,6 @@ void EffectManager::OffTwinkleAni() {
     Hide(mPools[static_cast<int>(EffectType::IdleTwinkle)]);
 }
 
-void EffectManager::OffColorBombBeams() {
-    Hide(mPools[kBeams]);
-}
-
 void EffectManager::SettingPangBlock2Texture(Sprite& texture, BlockType type) {
     switch (type) {
     case BlockType::RedBlock: texture.SetName("linepang2_red"); break;

@@ -49,7 +49,6 @@ public:
     /// Hides everything, and ends the flights of icons and bubbles.
     void OffAllEffect();
     void OffTwinkleAni();
-    void OffColorBombBeams();
 
     /// Gives a sprite the line-blast picture of a plain colour; any other type changes nothing.
     static void SettingPangBlock2Texture(Sprite& texture, BlockType type);
