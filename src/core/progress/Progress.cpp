@@ -107,10 +107,6 @@ void Progress::SetAdTime(int seconds) {
     mStore.SetInt(kAdTimeKey, seconds);
 }
 
-std::int64_t Progress::GetAdCooldown() const {
-    return mStorage.GetDevice().UnixSeconds() - iAdTime();
-}
-
 void Progress::SetAttendTime(DateTime time) {
     m_AttendTime = time;
     mStore.SetString(kAttendTimeKey, std::to_string(time.ticks));

@@ -14,8 +14,6 @@ class Platform;
 class Progress {
 public:
     static constexpr int kItemTypes = 3;
-    /// The seconds that GetAdCooldown must reach before a coin advert is offered.
-    static constexpr int adCooldown = 180;
 
     /// The highest stage cleared.
     int iClearLevel() const { return _iClearLevel; }
@@ -48,8 +46,6 @@ public:
     /// In seconds since 1970.
     int iAdTime() const { return _iAdTime; }
     void SetAdTime(int seconds);
-    /// The seconds since the advert time.
-    std::int64_t GetAdCooldown() const;
 
     /// When the last daily bonus fell due; known from the first CheckAttend on.
     DateTime AttendTime() const { return m_AttendTime; }
