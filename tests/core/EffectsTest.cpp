@@ -1,7 +1,10 @@
 #include "core/effects/EffectManager.h"
 #include "core/effects/EffectTemplates.h"
 #include "core/effects/HideEffect.h"
+#include "engine/render/Painter.h"
 #include "support/CoreTest.h"
+
+#include <algorithm>
 
 namespace orlivane {
 namespace {
@@ -18,6 +21,25 @@ protected:
         return all;
     }
     long Shown() const { return std::ranges::count_if(Pooled(), &Object::IsActive); }
+
+    /// How much the screen shows: each quad's area times its strongest premultiplied channel, so that
+    /// light that adds counts as well as what covers.
+    float Showing() {
+        float total = 0;
+        for (const DrawList::Batch& batch : mPainter.Paint(*world).Batches())
+            for (const Quad& quad : batch.quads) {
+                float area = 0;
+                for (std::size_t i = 0; i < quad.size(); ++i) {
+                    const Vec2 a = quad[i].position, b = quad[(i + 1) % quad.size()].position;
+                    area += a.x * b.y - b.x * a.y;
+                }
+                total += std::abs(area) / 2 * std::ranges::max(quad[0].color) / 255.f;
+            }
+        return total;
+    }
+
+private:
+    Painter mPainter;
 };
 
 TEST(RingBuffer, AdvancesBeforeItYields) {
@@ -67,6 +89,29 @@ TEST_F(Effects, EveryKindWithACountdownHidesItself) {
     world->Time().SetScale(1);
     RunFor(4);
     EXPECT_EQ(Shown(), 0);
+}
+
+/// An effect that is switched off while it still shows ends with a jolt.
+TEST_F(Effects, EveryKindHasFadedOutByTheTimeItIsSwitchedOff) {
+    const float before = Showing();
+    for (const auto& [type, path, copies] : kEffectTemplates) {
+        // The colour bomb's picture and the finale's missiles are switched off when their flight ends.
+        if (type == EffectType::ColorBombSpriteAni || type == EffectType::MagicMissileBlue ||
+            type == EffectType::ColorBomb_AfterParticle)
+            continue;
+        if (type == EffectType::BombBomb_Blast)
+            Pools().AddPangBombX2Effect({});
+        else
+            Pools().AddPangEffect(type, {}, 0, 0);
+        float most = 0, last = 0;
+        while (Shown() > 0) {
+            last = Showing() - before;
+            most = std::max(most, last);
+            RunSteps(1);
+        }
+        EXPECT_GT(most, 0) << path;
+        EXPECT_LT(last, most * 0.02f) << path << " still shows as it is switched off";
+    }
 }
 
 TEST_F(Effects, ABurstLargerThanItsPoolTakesOverTheOldest) {
