@@ -16,7 +16,10 @@ namespace {
 /// that the painting leaves clear, which would mean that some was cut off.
 struct Ink {
     float left = 1e9f, right = -1e9f;
+    int top = 1 << 30, bottom = -1; // in pixels
     bool cut = false;
+
+    float Height() const { return static_cast<float>(bottom - top) / kPixelsPerUnit; }
 };
 
 Ink InkOf(const PaintedText& text) {
@@ -29,6 +32,8 @@ Ink InkOf(const PaintedText& text) {
             const float at = text.area.min.x + static_cast<float>(x) / kPixelsPerUnit;
             ink.left = std::min(ink.left, at);
             ink.right = std::max(ink.right, at + 1.f / kPixelsPerUnit);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y + 1);
             ink.cut |= std::min({x, y, image.Width() - 1 - x, image.Height() - 1 - y}) < 2;
         }
     }
@@ -128,6 +133,30 @@ TEST_F(LabelTest, DrawsSharedCharactersInTheShapeOfTheLanguage) {
     for (const char* language : {"ja", "zh-CN", "zh-TW"})
         shapes.insert(PaintText({.text = "骨直", .language = language}).image.EncodePng());
     EXPECT_EQ(shapes.size(), 3U);
+}
+
+/// Figures beside a caption, in one label or two, stand as tall as its letters in every script; numbers in
+/// the figures font, which stand alone, are one size in every language. Outline and shadow are left off, as
+/// they would pad all alike.
+TEST_F(LabelTest, SetsFiguresAsTallAsTheWordsBesideThem) {
+    const auto inkHeight = [](const std::string& text, Font font, const std::string& language) {
+        return InkOf(PaintText({.text = text, .style = {.font = font, .size = 40}, .language = language}))
+            .Height();
+    };
+    const std::pair<std::string, std::string> captions[] = {
+        {"en", "Score"}, {"de", "Level"}, {"ja", "ステージ"}, {"ko", "스테이지"}, {"zh-CN", "关卡"}};
+    for (const auto& [language, caption] : captions) {
+        for (const Font font : {Font::Display, Font::Body}) {
+            SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(font), language));
+            const float words = inkHeight(caption, font, language);
+            EXPECT_NEAR(inkHeight("42", font, language) / words, 1, 0.1);
+            const Ink mixed = InkOf(PaintText(
+                {.text = caption + " 42", .style = {.font = font, .size = 40}, .language = language}));
+            EXPECT_NEAR(mixed.Height() / words, 1, 0.1);
+            EXPECT_FALSE(mixed.cut);
+        }
+        EXPECT_EQ(inkHeight("25", Font::Figures, language), inkHeight("25", Font::Figures, "en")) << language;
+    }
 }
 
 TEST_F(LabelTest, ShrinksOnlyAsFarAsItMustAndMay) {

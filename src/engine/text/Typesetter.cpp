@@ -37,6 +37,15 @@ constexpr float kLinePitch = 1.24f;
 constexpr float kThaiLinePitch = 1.4f; // marks stack above and below its letters
 constexpr float kBaseline = 0.85f;     // from the top of a line, so that capitals sit in its middle
 constexpr float kCapitalHeight = 0.7f;
+/// Chinese, Japanese and Korean characters fill their em, while Latin capitals and figures stand at about
+/// seven tenths of it; so in running text, as in "ステージ 42", Latin is set this much larger to look one
+/// size with them. The figures font is left alone: its numbers stand by themselves, in boxes made to fit
+/// them, and should look alike in every language.
+constexpr double kLatinAmongCjk = 1.25;
+
+bool IsCjk(std::string_view language) {
+    return language.starts_with("ja") || language.starts_with("ko") || language.starts_with("zh");
+}
 
 std::string_view CjkRegion(std::string_view language) {
     if (language.starts_with("ja"))
@@ -57,6 +66,23 @@ Owned<PangoFontDescription, pango_font_description_free> Describe(Font font, std
                                       font == Font::Display ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_BOLD);
     pango_font_description_set_absolute_size(description.get(), kShapingSize * PANGO_SCALE);
     return description;
+}
+
+/// Every run of Latin letters, figures and their marks. A label of figures alone grows too, so that a number
+/// in the display font beside a caption matches it, whether they are one label or two.
+void ScaleLatinAmongCjk(PangoAttrList* attributes, std::string_view text) {
+    const auto isLatin = [](char c) { return c > ' ' && c < '\x7f'; };
+    for (auto start = text.begin(); start != text.end();) {
+        start = std::find_if(start, text.end(), isLatin);
+        const auto end = std::find_if_not(start, text.end(), isLatin);
+        if (start == end)
+            break;
+        PangoAttribute* scale = pango_attr_scale_new(kLatinAmongCjk);
+        scale->start_index = static_cast<guint>(start - text.begin());
+        scale->end_index = static_cast<guint>(end - text.begin());
+        pango_attr_list_insert(attributes, scale);
+        start = end;
+    }
 }
 
 /// Unhinted, so that its measures scale exactly.
@@ -87,8 +113,11 @@ public:
         pango_layout_set_font_description(mLayout.get(), Describe(mStyle.font, block.language).get());
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
         pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("lnum"));
+        if (IsCjk(block.language) && mStyle.font != Font::Figures)
+            ScaleLatinAmongCjk(attributes.get(), text.get());
         pango_layout_set_attributes(mLayout.get(), attributes.get());
         ShrinkToFit();
+        KeepOneBaseline();
     }
 
     TextFacts Facts() const {
@@ -121,6 +150,14 @@ private:
             SetSize(std::max(least, std::ceil(mSize * 0.97f) - 1));
         if (!Fits()) // only now may a word be split
             pango_layout_set_wrap(mLayout.get(), PANGO_WRAP_WORD_CHAR);
+    }
+
+    /// Pango lifts a run that is set larger off the baseline of the line, as it would a superscript; every
+    /// run here stands on the one baseline.
+    void KeepOneBaseline() {
+        for (GSList* line = pango_layout_get_lines(mLayout.get()); line; line = line->next)
+            for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next)
+                static_cast<PangoGlyphItem*>(run->data)->y_offset = 0;
     }
 
     void SetSize(float size) {
