@@ -4,6 +4,7 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollGrid.h"
+#include "engine/ui/Widget.h"
 
 #include <fmt/core.h>
 
@@ -195,6 +196,27 @@ TEST_F(List, ItStretchesPastAnEndAndSpringsBack) {
     input.Wheel(At(0, 0), -2);
     RunFor(2);
     EXPECT_NEAR(list.Offset(), 320, 10);
+}
+
+/// A row fades out whole as its top nears the top of the view, and comes back whole as it leaves it; a
+/// reused row takes the fade of the row it shows now.
+TEST_F(Touches, AListWithAFadeFadesEachRowWholeNearTheTop) {
+    resources.DefineTemplate("Row", "children: [{name: Badge, Sprite: {size: 40}}]");
+    auto& list = Make("{scale: ui, ScrollGrid: {row: Row, rowHeight: 100, size: 400, padding: 40, fade: 40}}")
+                     .Get<ScrollGrid>();
+    list.SetRowCount(20);
+    struct Case {
+        float offset;
+        int row;
+        float alpha;
+    };
+    const Case cases[] = {{0, 0, 1}, {10, 0, 0.75f},  {30, 0, 0.25f}, {40, 0, 0},    {40, 1, 1},
+                          {0, 0, 1}, {210, 2, 0.75f}, {210, 3, 1},    {1040, 10, 0}, {1040, 11, 1}};
+    for (const auto& [offset, row, alpha] : cases) {
+        list.ScrollBy(offset - list.Offset());
+        ASSERT_TRUE(list.RowAt(row)) << offset;
+        EXPECT_FLOAT_EQ(list.RowAt(row)->Get<Widget>().Alpha(), alpha) << offset << " " << row;
+    }
 }
 
 using Grids = WorldTest;

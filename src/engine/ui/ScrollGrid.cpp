@@ -4,6 +4,7 @@
 #include "engine/data/Data.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,7 @@ void ScrollGrid::Load(const Data& settings) {
     if (mRowHeight <= 0)
         settings["rowHeight"].Fail("a row needs a height");
     settings.Read("padding", mPadding);
+    settings.Read("fade", mFade);
 }
 
 void ScrollGrid::OnCreate() {
@@ -136,6 +138,10 @@ void ScrollGrid::Show(Slot& slot, int index) {
         return;
     const float depth = mPadding + (static_cast<float>(index) + 0.5f) * mRowHeight;
     slot.row->SetLocalPosition({0, mSize.y / 2 + mOffset - depth});
+    if (mFade > 0) {
+        const float belowTop = depth - mRowHeight / 2 - mOffset;
+        slot.row->GetOrAdd<Widget>().SetAlpha(std::clamp(belowTop / mFade, 0.f, 1.f));
+    }
     if (std::exchange(slot.index, index) != index && onFillRow)
         onFillRow(*slot.row, index);
 }

@@ -10,7 +10,9 @@ namespace orlivane {
 
 /// A long upright list, of which only the rows in view exist: they are made from a template and reused. Its
 /// view is centred on its object, which it gives a Collider; a Panel on that object does the clipping. It
-/// moves on real time.
+/// moves on real time. With `fade`, a row fades out whole over that distance as it nears the top of the view,
+/// so that what covers the top (a frame with an opening) never shows a row in part. The row's first
+/// Widget, or one given to it, does the fading.
 class ScrollGrid final : public Scrollable {
 public:
     /// Makes `row`, which may have shown any other, show the row of that index.
@@ -57,6 +59,7 @@ private:
     Vec2 mSize{0};
     float mRowHeight = 0;
     float mPadding = 0;
+    float mFade = 0;
     std::vector<Slot> mSlots;
     int mRowCount = 0;
     float mOffset = 0;
