@@ -68,6 +68,15 @@ TEST_F(Lobby, EveryStageShowsAGoal) {
     }
 }
 
+/// A goal of gems of one colour shows that colour's gem, as the HUD does, and not a gem of another.
+TEST_F(Lobby, EachStageShowsItsFirstGoalAsTheHudDoes) {
+    EnterLobby({.clearLevel = 40});
+    const std::pair<int, std::string> icons[] = {
+        {37, "Orange"}, {38, "IceLv1"}, {39, "FSlateLv1"}, {40, "BSlateLv1"}};
+    for (const auto& [stage, icon] : icons)
+        EXPECT_EQ(Cell(stage).Get<Sprite>("MissionIcon").Name(), icon) << stage;
+}
+
 TEST_F(Lobby, AnOpenStageStartsOnceAndTheListComesBackToIt) {
     EnterLobby({.clearLevel = 502});
     Pick(504);

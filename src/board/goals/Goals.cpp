@@ -7,10 +7,6 @@ namespace orlivane {
 
 namespace {
 
-bool CollectsBlocks(MissionType type) {
-    return type == MissionType::Block || type == MissionType::DisColor;
-}
-
 bool Fits(const BlockData& block, BlockType wanted) {
     switch (wanted) {
     case BlockType::AllVLine: return block.mSType == SBlockType::VLine;
@@ -42,9 +38,7 @@ int Goals::GetMissionCount(int slot) const {
 }
 
 std::string_view Goals::GetGoalIconName(int slot) const {
-    const MissionType type = GetMissionType(slot);
-    return CollectsBlocks(type) ? GetBlockNameByType(mBoard->mCurMapData->miM_Value[slot])
-                                : GetMissionIconByMissionType(type);
+    return GoalIconName(GetMissionType(slot), mBoard->mCurMapData->miM_Value[slot]);
 }
 
 int Goals::GetGoalRemainder(int slot) const {

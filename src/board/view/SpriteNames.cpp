@@ -159,4 +159,8 @@ std::string_view GetBlockNameByType(BlockType value) {
     return ColorIndexOf(value) >= 0 ? GetBlockSpriteNameByType(value) : LookUp(kAnySpecial, value);
 }
 
+std::string_view GoalIconName(MissionType type, BlockType value) {
+    return CollectsBlocks(type) ? GetBlockNameByType(value) : GetMissionIconByMissionType(type);
+}
+
 } // namespace orlivane

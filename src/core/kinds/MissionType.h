@@ -40,4 +40,9 @@ enum class MissionType : std::int8_t {
     ComboLight = 31,
 };
 
+/// Goals that count blocks of one kind as they die, given by the goal's value.
+constexpr bool CollectsBlocks(MissionType type) {
+    return type == MissionType::Block || type == MissionType::DisColor;
+}
+
 } // namespace orlivane

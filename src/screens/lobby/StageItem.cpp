@@ -51,11 +51,9 @@ void StageItem::DrawNumber() const {
 void StageItem::DrawGoal() const {
     const GameManager& game = GameManager::Instance();
     const MapData& firstMap = *game.mMapTable->Get(game.mStageTable->Get(mStageItemData.miNo)->mMapName[0]);
-    const MissionType goal = firstMap.m_ListMissionType[0];
     Owner()
         .Get<Sprite>("MissionIcon")
-        .SetName(goal == MissionType::DisColor ? GetBlockNameByType(firstMap.miM_Value[0])
-                                               : GetMissionIconByMissionType(goal));
+        .SetName(GoalIconName(firstMap.m_ListMissionType[0], firstMap.miM_Value[0]));
     Owner().Child("MissionIcon/Cover").SetActive(mStageItemData.mbLock);
 }
 
