@@ -30,22 +30,24 @@ const char* PictureOf(TileType painting) {
                 TileType::Painting_1x2);
 }
 
-float TurnOf(TileType back) {
+} // namespace
+
+RailFacing RailFacingOf(TileType back) {
     using enum TileType;
     switch (back) {
-    case Conveyor_Left:
-    case Conveyor_Right:
-    case Conveyor_LeftUp:
-    case Conveyor_DownRight: return 90;
-    case Conveyor_RightUp:
-    case Conveyor_DownLeft: return 180;
-    case Conveyor_RightDown:
-    case Conveyor_UpLeft: return 270;
-    default: return 0;
+    case Conveyor_Down: return {180, false};
+    case Conveyor_Left: return {90, false};
+    case Conveyor_Right: return {270, false};
+    case Conveyor_LeftUp: return {90, false};
+    case Conveyor_DownLeft: return {180, false};
+    case Conveyor_RightDown: return {270, false};
+    case Conveyor_UpLeft: return {0, true};
+    case Conveyor_LeftDown: return {90, true};
+    case Conveyor_DownRight: return {180, true};
+    case Conveyor_RightUp: return {270, true};
+    default: return {0, false}; // Conveyor_Up, Conveyor_UpRight and every other tile
     }
 }
-
-} // namespace
 
 void CellView::Bind(Object& cell) {
     mObject = &cell;
@@ -77,7 +79,9 @@ void CellView::DrawBack(const CellData& cell) {
     const bool shown = cell.HasBackTile() && !cell.IsExtendCell();
     mImgBack->SetName(shown ? "TileDefault" : "");
     mImgBackTile->SetName(shown ? GetTileSpriteNameByType(cell.mBType) : "");
-    mImgBackTile->Owner().SetLocalRotation(TurnOf(cell.mBType));
+    const RailFacing facing = RailFacingOf(cell.mBType);
+    mImgBackTile->Owner().SetLocalRotation(facing.turn);
+    mImgBackTile->SetFlip(facing.mirrored, false);
     mGoal_Down->SetActive(shown && cell.mbArtifactEnd);
     if (IsWarp(cell.mBType))
         mObject->Child(WarpArrowOf(cell.mBType)).SetActive(shown);

@@ -12,6 +12,15 @@ class CellData;
 class Sprite;
 class Tween;
 
+/// How a conveyor's rail sprite is laid so that its arrow points the way the load goes: the straight rail
+/// unturned runs up, and the corner takes the load in at the bottom and out on the right. A corner that bends
+/// the other way is mirrored left to right before it is turned. Other tiles lie unturned.
+struct RailFacing {
+    float turn = 0; ///< degrees, anticlockwise
+    bool mirrored = false;
+};
+RailFacing RailFacingOf(TileType back);
+
 /// The picture of a cell, made of the template "Prefabs/UI/Cell". Draw works it out from the cell's state
 /// alone; the rest are passing motions. Nothing here changes a game.
 class CellView {
