@@ -128,23 +128,11 @@ void UIContainer::SetBtnObjectDrag(Object& oObject) {
 }
 
 void UIContainer::SetChildBtn(Object& oParent) {
-    BindChildren(oParent, &UIContainer::SetBtnObject);
-}
-
-void UIContainer::SetChildBtnPress(Object& oParent) {
-    BindChildren(oParent, &UIContainer::SetBtnObjectPress);
-}
-
-void UIContainer::SetChildBtnDrag(Object& oParent) {
-    BindChildren(oParent, &UIContainer::SetBtnObjectDrag);
-}
-
-void UIContainer::BindChildren(Object& parent, void (UIContainer::*bind)(Object&)) {
-    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
-        Object& child = parent.ChildAt(i);
+    for (std::size_t i = 0; i < oParent.ChildCount(); ++i) {
+        Object& child = oParent.ChildAt(i);
         if (child.TryGet<Collider>())
-            (this->*bind)(child);
-        BindChildren(child, bind);
+            SetBtnObject(child);
+        SetChildBtn(child);
     }
 }
 

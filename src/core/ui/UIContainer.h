@@ -28,10 +28,8 @@ public:
     void SetBtnObjectPress(Object& oObject);
     /// Routes an object's drags and presses to their hooks, whatever has the focus.
     void SetBtnObjectDrag(Object& oObject);
-    /// The same three for every descendant that has a collider.
+    /// SetBtnObject for every descendant that has a collider.
     void SetChildBtn(Object& oParent);
-    void SetChildBtnPress(Object& oParent);
-    void SetChildBtnDrag(Object& oParent);
 
 protected:
     /// What popups pass to ShowInit for the dim layer.
@@ -64,7 +62,6 @@ private:
     void LateStep() final;
     void ClosePopUI();
     void RiseAbove(const Object& beneath) const;
-    void BindChildren(Object& parent, void (UIContainer::*bind)(Object&));
 
     const Data* mTweenPath = nullptr;
     const Data* mFadePath = nullptr;
