@@ -125,7 +125,6 @@ TEST_F(Animation, FramesCompleteOnceAndCanFallInStepWithAHiddenLoop) {
     animation.SetFrame(hidden.Frame());
     animation.SetLoop(true);
     animation.SetRate(10);
-    animation.Play();
     RunSteps(6 * count + 6);
     EXPECT_EQ(animation.Frame(), 2);
     EXPECT_EQ(completions, 1);

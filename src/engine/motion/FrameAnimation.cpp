@@ -69,11 +69,6 @@ void FrameAnimation::SetLoop(bool loop) {
     SetFrame(frame);
 }
 
-void FrameAnimation::Play() {
-    if (HasRunOut())
-        SetFrame(0);
-}
-
 void FrameAnimation::Step() {
     if (mLoop || mCompleted)
         return SetStepping(false);

@@ -30,8 +30,6 @@ public:
     /// Frames a second.
     void SetRate(float rate);
     void SetLoop(bool loop);
-    /// Starts again if it has run to its end; otherwise it is playing already.
-    void Play();
 
 protected:
     void Load(const Data& settings) override;
