@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Screen.h"
+#include "engine/base/Math.h"
 
 /// The game's fixed numbers. Times are in seconds, sizes in UI units and speeds in UI units a second.
 namespace orlivane::Constant {
@@ -18,9 +18,6 @@ inline constexpr int PRICE_BUY_ITEM_2 = 400;
 inline constexpr int PRICE_BUY_ITEM_3 = 1200;
 
 // Sizes
-inline constexpr float SCREEN_WIDTH = screen::kWidth;
-inline constexpr float SCREEN_HEIGHT = screen::kHeight;
-inline constexpr float UIROOT_SCALE = screen::kUiScale;
 inline constexpr int CELL_WIDTH = 75;
 inline constexpr int CELL_HEIGHT = 75;
 inline constexpr int CELL_X = 9;
@@ -35,7 +32,6 @@ inline constexpr Vec2 MemQuestP1{-0.1f, 0.1f};
 
 // Speeds
 inline constexpr int BlockAccel = 800;
-inline constexpr int BlockSpeed = 800;
 inline constexpr int BlockSwapSpeed = 800;
 inline constexpr int BlockMoveSpeed = 1200;
 

@@ -1,6 +1,7 @@
 #include "FakeScreen.h"
 
 #include "board/Board.h"
+#include "engine/base/Screen.h"
 #include "engine/scene/World.h"
 
 namespace orlivane {

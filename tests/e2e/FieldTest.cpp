@@ -1,5 +1,6 @@
 #include "StageTest.h"
 
+#include "engine/base/Screen.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/ui/Sprite.h"
 #include "screens/field/FieldUI.h"

@@ -2,6 +2,7 @@
 
 #include "engine/base/FatalError.h"
 #include "engine/base/Files.h"
+#include "engine/base/Screen.h"
 #include "engine/data/Resources.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Skeleton.h"

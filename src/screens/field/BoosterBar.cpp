@@ -3,6 +3,7 @@
 #include "core/effects/EffectManager.h"
 #include "core/services/Events.h"
 #include "core/sound/SoundManager.h"
+#include "engine/base/Screen.h"
 #include "engine/motion/Tween.h"
 #include "screens/GameManager.h"
 
