@@ -17,7 +17,7 @@ struct Pattern {
     /// The cells that bear any of these signs.
     CellSet Where(std::string_view wanted) const;
     /// Of a shape: all but its holes.
-    CellSet Cells() const { return ~Where("-~"); }
+    CellSet Cells() const { return ~Where(std::string{kHole, kGap}); }
     bool IsMirrored() const;
 
     /// Turned so that what was down is `fall`, arrows and all.
