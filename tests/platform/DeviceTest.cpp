@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <thread>
 
 namespace orlivane {
@@ -43,7 +44,7 @@ TEST(SystemDevice, TheCalendarIsLocal) {
     const Variable zone("TZ", "EAST-9");
     tzset();
     const SystemDevice device;
-    const DateTime expected = DateTime::From(1970, 1, 1, 9).PlusSeconds(device.UnixSeconds());
+    const DateTime expected = DateTime::From(1970, 1, 1, 9).PlusSeconds(std::time(nullptr));
     EXPECT_LT(std::abs(device.Now().ticks - expected.ticks), 60 * DateTime::kTicksPerSecond);
 }
 

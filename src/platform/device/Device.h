@@ -12,8 +12,6 @@ public:
     virtual ~Device() = default;
 
     virtual DateTime Now() const = 0;
-    /// Seconds since 1970-01-01 00:00, universal time.
-    virtual std::int64_t UnixSeconds() const = 0;
     /// A tag such as "en", "pt-BR" or "zh-TW"; empty if the system names no language.
     virtual std::string Language() const = 0;
     /// Whether there is any network at all.

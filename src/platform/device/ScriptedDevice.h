@@ -20,9 +20,6 @@ public:
     std::vector<std::string> openedLinks;
 
     DateTime Now() const override { return now; }
-    std::int64_t UnixSeconds() const override {
-        return (now.ticks - DateTime::From(1970, 1, 1).ticks) / DateTime::kTicksPerSecond;
-    }
     std::string Language() const override { return language; }
     bool IsReachable() const override { return reachable; }
     void OpenLink(const std::string& address) override { openedLinks.push_back(address); }

@@ -39,10 +39,6 @@ DateTime SystemDevice::Now() const {
     return {DateTime::From(1970, 1, 1).PlusSeconds(now.tv_sec + local.tm_gmtoff).ticks + now.tv_nsec / 100};
 }
 
-std::int64_t SystemDevice::UnixSeconds() const {
-    return std::time(nullptr);
-}
-
 std::string SystemDevice::Language() const {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LANG"})
         if (const std::string locale = Environment(name); !locale.empty())

@@ -10,7 +10,6 @@ namespace orlivane {
 class SystemDevice final : public Device {
 public:
     DateTime Now() const override;
-    std::int64_t UnixSeconds() const override;
     /// From LANGUAGE, LC_ALL or LANG, whether or not that locale is installed.
     std::string Language() const override;
     /// Loopback counts, since the request server may be on this machine.
