@@ -22,7 +22,6 @@ public:
     void SetAlpha(float alpha) { mAlpha = alpha; }
     /// In the space of the panel's object.
     const std::optional<Rect>& Clip() const { return mClip; }
-    void SetClip(std::optional<Rect> clip) { mClip = clip; }
 
 private:
     void Load(const Data& settings) override;
