@@ -181,7 +181,7 @@ TEST_F(LabelTest, IsPaintedOncePerTextAndOldTextsGiveUpTheirRoom) {
     MakeLabel("{text: Score}");
     std::set<const Picture*> pages;
     for (int number = 1000; number < 1060; ++number) {
-        counter.SetNumber(number);
+        counter.SetText(fmt::format("Wave {}", number));
         const DrawList& list = painter.Paint(world);
         ASSERT_FALSE(list.Patches().empty());
         for (const DrawList::Batch& batch : list.Batches())
@@ -190,6 +190,72 @@ TEST_F(LabelTest, IsPaintedOncePerTextAndOldTextsGiveUpTheirRoom) {
     EXPECT_EQ(pages.size(), 2U);
     painter.Paint(world);
     EXPECT_TRUE(painter.Paint(world).Patches().empty());
+}
+
+/// A figure is put together from glyphs painted before, so a counter that rolls on paints only the glyphs
+/// that it had not shown, and still looks as it would if it were painted whole.
+TEST_F(LabelTest, PutsFiguresTogetherFromGlyphsPaintedOnce) {
+    Label& counter =
+        MakeLabel("{font: figures, size: 36, box: [220, 44], align: left, gradient: [ffffff, ffe2a6], "
+                  "outline: 3.5, shadow: [0, -2]}");
+    Painter painter;
+    const auto patches = [&](const std::string& text) {
+        counter.SetText(text);
+        return painter.Paint(world).Patches().size();
+    };
+    EXPECT_EQ(patches("1,250"), 3U * 5); // a shadow, an outline and a letter for each glyph
+    EXPECT_EQ(patches("1,250"), 0U);
+    EXPECT_EQ(patches("1,257"), 3U);       // the rest stand where they stood
+    EXPECT_EQ(patches("Level 1,257"), 1U); // a text with letters is painted whole
+
+    // Laid on one another, the pieces make the picture that painting the text whole makes.
+    for (const std::string text : {"98", "1,024", "+3", "12:05"}) {
+        SCOPED_TRACE(text);
+        const TextBlock block{.text = text, .style = counter.Style(), .box = {220, 44}, .language = "en"};
+        const PaintedText whole = PaintText(block);
+        const std::optional<GlyphText> glyphs = SetGlyphs(block, [](const std::string&) { return true; });
+        ASSERT_TRUE(glyphs);
+        EXPECT_EQ(glyphs->box, whole.box);
+        const glm::ivec2 wholeCorner =
+            glm::round(Vec2{whole.area.min.x, whole.box.y - whole.area.max.y} * float{kPixelsPerUnit});
+        const auto channel = [](std::uint32_t pixel, int shift) {
+            return static_cast<int>(pixel >> shift & 255);
+        };
+        Image composed(whole.image.Width(), whole.image.Height());
+        for (const GlyphPiece& piece : glyphs->pieces) {
+            for (int y = 0; y < piece.size.y; ++y) {
+                for (int x = 0; x < piece.size.x; ++x) {
+                    const glm::ivec2 at = piece.corner - wholeCorner + glm::ivec2{x, y};
+                    ASSERT_TRUE(at.x >= 0 && at.y >= 0 && at.x < composed.Width() &&
+                                at.y < composed.Height());
+                    const std::uint32_t over = piece.image.Row(y)[x];
+                    std::uint32_t& under = composed.Row(at.y)[at.x];
+                    std::uint32_t blended = 0;
+                    for (int shift = 0; shift < 32; shift += 8)
+                        blended |= static_cast<std::uint32_t>(channel(over, shift) +
+                                                              channel(under, shift) *
+                                                                  (255 - channel(over, 24)) / 255)
+                                   << shift;
+                    under = blended;
+                }
+            }
+        }
+        int most = 0;
+        int differing = 0;
+        for (int y = 0; y < composed.Height(); ++y) {
+            for (int x = 0; x < composed.Width(); ++x) {
+                int difference = 0;
+                for (int shift = 0; shift < 32; shift += 8)
+                    difference = std::max(difference, std::abs(channel(composed.Row(y)[x], shift) -
+                                                               channel(whole.image.Row(y)[x], shift)));
+                most = std::max(most, difference);
+                differing += difference > 32;
+            }
+        }
+        // Only at the edges, where a glyph is painted a fraction of a pixel from its place.
+        EXPECT_LT(most, 100);
+        EXPECT_LT(differing, composed.Width() * composed.Height() / 100);
+    }
 }
 
 TEST_F(LabelTest, TakesBrokenAndEndlessTextsFromOutside) {

@@ -84,7 +84,8 @@ void Canvas::DrawStrip(const SpriteFrame& frame, const Strip& strip) {
 
 void Canvas::DrawText(const TextBlock& block, Vec2 pivot) {
     const TextCache::Entry& text = mTexts.Get(block, mList);
-    DrawPart(text.frame, {Vec2{0}, Vec2{1}}, text.area, {.origin = -pivot * text.box});
+    for (const auto& [frame, area] : text.pieces)
+        DrawPart(frame, {Vec2{0}, Vec2{1}}, area, {.origin = -pivot * text.box});
 }
 
 void Canvas::AddQuad(const SpriteFrame& frame, const Rect& part, const std::array<Vec2, 4>& onScreen,

@@ -3,7 +3,25 @@
 #include "engine/render/DrawList.h"
 #include "engine/text/Typesetter.h"
 
+#include <algorithm>
+
 namespace orlivane {
+
+namespace {
+
+/// The clear rim of a painting is left out, so that filtering never reaches what lies beside it.
+constexpr float kRim = 1.f / kPixelsPerUnit;
+
+/// Digits, with the signs that go with them.
+bool IsFigures(std::string_view text) {
+    constexpr std::string_view kSigns = " +-,.:/%";
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return std::ranges::any_of(text, isDigit) && std::ranges::all_of(text, [&](char c) {
+               return isDigit(c) || kSigns.find(c) != std::string_view::npos;
+           });
+}
+
+} // namespace
 
 void TextCache::BeginFrame() {
     if (mStartedAfresh)
@@ -11,6 +29,7 @@ void TextCache::BeginFrame() {
     mStartedAfresh = mCursor.page > mLastNeededPage;
     if (mStartedAfresh) {
         mEntries.clear();
+        mGlyphs.clear();
         mCursor = {};
     }
 }
@@ -18,24 +37,51 @@ void TextCache::BeginFrame() {
 const TextCache::Entry& TextCache::Get(const TextBlock& block, DrawList& list) {
     if (const auto known = mEntries.find(block); known != mEntries.end())
         return known->second;
+    std::optional<Entry> composed = IsFigures(block.text) ? Compose(block, list) : std::nullopt;
+    return mEntries[block] = composed ? std::move(*composed) : Paint(block, list);
+}
 
+TextCache::Entry TextCache::Paint(const TextBlock& block, DrawList& list) {
     PaintedText text = PaintText(block);
-    const int width = text.image.Width();
-    const int height = text.image.Height();
+    const SpriteFrame frame = Place(std::move(text.image), list);
+    return {{{frame, {text.area.min + kRim, text.area.max - kRim}}}, text.box};
+}
+
+std::optional<TextCache::Entry> TextCache::Compose(const TextBlock& block, DrawList& list) {
+    std::optional<GlyphText> glyphs =
+        SetGlyphs(block, [this](const std::string& key) { return !mGlyphs.contains(key); });
+    if (!glyphs)
+        return std::nullopt;
+    Entry entry{.box = glyphs->box};
+    for (GlyphPiece& piece : glyphs->pieces) {
+        auto known = mGlyphs.find(piece.key);
+        // A glyph that comes twice in the text is painted twice, and the second painting is not needed.
+        if (known == mGlyphs.end())
+            known = mGlyphs.emplace(piece.key, Place(std::move(piece.image), list)).first;
+        const Vec2 low{piece.corner.x, piece.corner.y + piece.size.y};
+        const Vec2 high{piece.corner.x + piece.size.x, piece.corner.y};
+        const Vec2 flip{0, entry.box.y};
+        const Rect area{Vec2{low.x, -low.y} / float{kPixelsPerUnit} + flip,
+                        Vec2{high.x, -high.y} / float{kPixelsPerUnit} + flip};
+        entry.pieces.push_back({known->second, {area.min + kRim, area.max - kRim}});
+    }
+    return entry;
+}
+
+SpriteFrame TextCache::Place(Image image, DrawList& list) {
+    const int width = image.Width();
+    const int height = image.Height();
     MakeRoom(width, height);
     const Picture& page = mPages[mCursor.page];
     const Vec2 corner{mCursor.x, mCursor.y};
-    list.Add({&page, mCursor.x, mCursor.y, std::move(text.image)});
+    list.Add({&page, mCursor.x, mCursor.y, std::move(image)});
     mCursor.x += width;
     mCursor.rowHeight = std::max(mCursor.rowHeight, height);
 
-    // The clear rim is left out, so that filtering never reaches what lies beside it.
-    constexpr float kRim = 1.f / kPixelsPerUnit;
     constexpr Vec2 kPageSize{kMaxTextSide};
-    const SpriteFrame frame{.picture = &page,
-                            .lowerLeft = (corner + Vec2{1, height - 1}) / kPageSize,
-                            .upperRight = (corner + Vec2{width - 1, 1}) / kPageSize};
-    return mEntries[block] = {frame, {text.area.min + kRim, text.area.max - kRim}, text.box};
+    return {.picture = &page,
+            .lowerLeft = (corner + Vec2{1, height - 1}) / kPageSize,
+            .upperRight = (corner + Vec2{width - 1, 1}) / kPageSize};
 }
 
 void TextCache::MakeRoom(int width, int height) {

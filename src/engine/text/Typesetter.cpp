@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #ifdef __SANITIZE_ADDRESS__
 // Two system libraries keep memory for the life of the process in ways that the leak checker can't follow:
@@ -46,6 +47,14 @@ constexpr double kLatinAmongCjk = 1.25;
 bool IsCjk(std::string_view language) {
     return language.starts_with("ja") || language.starts_with("ko") || language.starts_with("zh");
 }
+
+/// A glyph set on its own is painted at one of this many places within a pixel along each axis, the nearest
+/// to where it belongs, so that one painting serves every text that has the glyph near there. Edges are
+/// smoothed from a few rows a pixel, which a small shift up or down can move, so a line's height stays all
+/// but exact; along the line a glyph moves by at most a thirty-second of a pixel.
+constexpr Vec2 kGlyphPhases{16, 256};
+
+enum class Layer { Shadow, Outline, Letter };
 
 std::string_view CjkRegion(std::string_view language) {
     if (language.starts_with("ja"))
@@ -102,6 +111,26 @@ void SetSource(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
 }
 
+/// A cairo context on `image`, set up as every text is painted: `offset` pixels to the origin, then in UI
+/// units with y down. The outermost pixels stay clear.
+Owned<cairo_t, cairo_destroy> StartPainting(Image& image, Vec2 offset, float outline) {
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image.Row(0)), CAIRO_FORMAT_ARGB32, image.Width(), image.Height(),
+        image.Pitch()));
+    Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+    cairo_rectangle(cairo.get(), 1, 1, image.Width() - 2, image.Height() - 2);
+    cairo_clip(cairo.get());
+    cairo_translate(cairo.get(), offset.x, offset.y);
+    cairo_scale(cairo.get(), kPixelsPerUnit, kPixelsPerUnit);
+    cairo_set_antialias(cairo.get(), CAIRO_ANTIALIAS_FAST);
+    cairo_set_tolerance(cairo.get(), 0.25);
+    cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cairo.get(), 2 * outline);
+    // Each layer replaces what is under it, so that a see-through one doesn't darken where it overlaps.
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+    return cairo;
+}
+
 /// A text broken into lines at the largest size that fits. Lengths are in UI units; y runs down from the top
 /// of the box.
 class Setting {
@@ -142,7 +171,119 @@ public:
         return {std::move(image), {{area.min.x, box.y - area.max.y}, {area.max.x, box.y - area.min.y}}, box};
     }
 
+    std::optional<GlyphText> Glyphs(const std::function<bool(const std::string& key)>& needsPixels) const {
+        std::vector<PlacedGlyph> glyphs;
+        if (LineCount() != 1 || !PlaceGlyphs(glyphs))
+            return std::nullopt;
+        GlyphText text{.box = Box()};
+        for (const Layer layer : {Layer::Shadow, Layer::Outline, Layer::Letter}) {
+            if ((layer == Layer::Shadow && Shadow() == Vec2{0}) ||
+                (layer == Layer::Outline && Outline() <= 0))
+                continue;
+            for (const PlacedGlyph& glyph : glyphs) {
+                GlyphPiece piece = PieceOf(glyph, layer);
+                if (needsPixels(piece.key))
+                    PaintPiece(piece, glyph, layer);
+                text.pieces.push_back(std::move(piece));
+            }
+        }
+        return text;
+    }
+
 private:
+    struct PlacedGlyph {
+        PangoFont* font;
+        /// Names the font, for the keys.
+        std::string fontName;
+        PangoGlyph glyph;
+        /// The left end of its baseline.
+        Vec2 origin;
+        /// In UI units from the origin, y down.
+        Rect ink;
+    };
+
+    /// As pango lays a line out: each glyph's advance after the one before, moved by its offset. False if a
+    /// glyph is missing from every font, since only the layout can draw its stand-in.
+    bool PlaceGlyphs(std::vector<PlacedGlyph>& glyphs) const {
+        const Vec2 start = StartOf(0);
+        int x = 0;
+        for (GSList* run = Line(0)->runs; run; run = run->next) {
+            const auto* item = static_cast<const PangoGlyphItem*>(run->data);
+            PangoFont* font = item->item->analysis.font;
+            const Owned<PangoFontDescription, pango_font_description_free> description(
+                pango_font_describe(font));
+            const Owned<char, g_free> name(pango_font_description_to_string(description.get()));
+            for (const PangoGlyphInfo& info : std::span(item->glyphs->glyphs, item->glyphs->num_glyphs)) {
+                if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)
+                    return false;
+                PangoRectangle ink;
+                pango_font_get_glyph_extents(font, info.glyph, &ink, nullptr);
+                if (info.glyph != PANGO_GLYPH_EMPTY && ink.width > 0 && ink.height > 0) {
+                    const Vec2 origin =
+                        start + Vec2{Units(x + info.geometry.x_offset), Units(info.geometry.y_offset)};
+                    const Vec2 low{Units(ink.x), Units(ink.y)};
+                    glyphs.push_back({font,
+                                      name.get(),
+                                      info.glyph,
+                                      origin,
+                                      {low, low + Vec2{Units(ink.width), Units(ink.height)}}});
+                }
+                x += info.geometry.width;
+            }
+        }
+        return true;
+    }
+
+    /// Where the piece goes, and its key: all that decides its pixels.
+    /// Where a layer of a glyph is painted, in pixels: the left end of its baseline, moved to the nearest
+    /// phase.
+    Vec2 PaintedOrigin(const PlacedGlyph& glyph, Layer layer) const {
+        const Vec2 at =
+            (glyph.origin + (layer == Layer::Shadow ? Shadow() : Vec2{0})) * float{kPixelsPerUnit};
+        const Vec2 pixel = glm::floor(at);
+        return pixel + glm::round((at - pixel) * kGlyphPhases) / kGlyphPhases;
+    }
+
+    GlyphPiece PieceOf(const PlacedGlyph& glyph, Layer layer) const {
+        const Vec2 origin = PaintedOrigin(glyph, layer);
+        const glm::ivec2 phase = glm::round((origin - glm::floor(origin)) * kGlyphPhases);
+        const float rim = layer == Layer::Letter ? 0 : Outline();
+        const glm::ivec2 corner = glm::floor(origin + (glyph.ink.min - rim) * float{kPixelsPerUnit}) - 2.f;
+        const glm::ivec2 far = glm::ceil(origin + (glyph.ink.max + rim) * float{kPixelsPerUnit}) + 2.f;
+        const auto colours = [](Color a, Color b) {
+            return fmt::format("{},{},{},{}/{},{},{},{}", a.r, a.g, a.b, a.a, b.r, b.g, b.b, b.a);
+        };
+        const std::string paint = layer == Layer::Shadow ? colours(mStyle.shadowColor, mStyle.shadowColor)
+                                  : layer == Layer::Outline
+                                      ? colours(mStyle.outlineColor, mStyle.outlineColor)
+                                      : colours(mStyle.top, mStyle.bottom);
+        return {fmt::format("{}|{}|{}|{}|{}|{}|{},{}", glyph.fontName, glyph.glyph, mSize,
+                            static_cast<int>(layer), Outline(), paint, phase.x, phase.y),
+                corner,
+                far - corner,
+                {}};
+    }
+
+    void PaintPiece(GlyphPiece& piece, const PlacedGlyph& glyph, Layer layer) const {
+        piece.image = Image(piece.size.x, piece.size.y);
+        const Owned<cairo_t, cairo_destroy> cairo =
+            StartPainting(piece.image, PaintedOrigin(glyph, layer) - Vec2{piece.corner}, Outline());
+        Owned<PangoGlyphString, pango_glyph_string_free> one(pango_glyph_string_new());
+        pango_glyph_string_set_size(one.get(), 1);
+        one->glyphs[0] = {glyph.glyph, {0, 0, 0}, {1, 0}};
+        one->log_clusters[0] = 0;
+        cairo_save(cairo.get());
+        cairo_move_to(cairo.get(), 0, 0);
+        cairo_scale(cairo.get(), Scale(), Scale());
+        pango_cairo_glyph_string_path(cairo.get(), glyph.font, one.get());
+        cairo_restore(cairo.get());
+        if (layer == Layer::Letter)
+            PaintLetters(cairo.get(), 0);
+        else
+            PaintSilhouette(cairo.get(), layer == Layer::Shadow ? mStyle.shadowColor : mStyle.outlineColor);
+        cairo_surface_flush(cairo_get_target(cairo.get()));
+    }
+
     void ShrinkToFit() {
         const float least = mStyle.minSize > 0 ? std::min(mStyle.minSize, mStyle.size) : mStyle.size / 2;
         SetSize(mStyle.size);
@@ -222,44 +363,37 @@ private:
     }
 
     void PaintInto(Image& image, Vec2 corner) const {
-        const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(image.Row(0)), CAIRO_FORMAT_ARGB32, image.Width(),
-            image.Height(), image.Pitch()));
-        const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-        cairo_rectangle(cairo.get(), 1, 1, image.Width() - 2, image.Height() - 2);
-        cairo_clip(cairo.get());
-        cairo_translate(cairo.get(), -corner.x, -corner.y);
-        cairo_scale(cairo.get(), kPixelsPerUnit, kPixelsPerUnit);
-        cairo_set_antialias(cairo.get(), CAIRO_ANTIALIAS_FAST);
-        cairo_set_tolerance(cairo.get(), 0.25);
-        cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cairo.get(), 2 * Outline());
-        // Each layer replaces what is under it, so that a see-through one doesn't darken where it overlaps.
-        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
-        if (Shadow() != Vec2{0})
-            PaintSilhouette(cairo.get(), Shadow(), mStyle.shadowColor);
-        if (Outline() > 0)
-            PaintSilhouette(cairo.get(), Vec2{0}, mStyle.outlineColor);
-        for (int line = 0; line < LineCount(); ++line)
-            PaintLetters(cairo.get(), line);
-        cairo_surface_flush(surface.get());
+        const Owned<cairo_t, cairo_destroy> cairo = StartPainting(image, -corner, Outline());
+        if (Shadow() != Vec2{0}) {
+            for (int line = 0; line < LineCount(); ++line)
+                Trace(cairo.get(), line, Shadow());
+            PaintSilhouette(cairo.get(), mStyle.shadowColor);
+        }
+        if (Outline() > 0) {
+            for (int line = 0; line < LineCount(); ++line)
+                Trace(cairo.get(), line, Vec2{0});
+            PaintSilhouette(cairo.get(), mStyle.outlineColor);
+        }
+        for (int line = 0; line < LineCount(); ++line) {
+            Trace(cairo.get(), line, Vec2{0});
+            PaintLetters(cairo.get(), StartOf(line).y);
+        }
+        cairo_surface_flush(cairo_get_target(cairo.get()));
     }
 
-    void PaintSilhouette(cairo_t* cairo, Vec2 offset, Color color) const {
-        for (int line = 0; line < LineCount(); ++line)
-            Trace(cairo, line, offset);
+    /// Strokes and fills the path traced.
+    static void PaintSilhouette(cairo_t* cairo, Color color) {
         SetSource(cairo, color);
         cairo_stroke_preserve(cairo);
         cairo_fill(cairo);
     }
 
-    void PaintLetters(cairo_t* cairo, int line) const {
-        const float baseline = StartOf(line).y;
+    /// Fills the path traced, shaded from the top of the capitals down to `baseline`.
+    void PaintLetters(cairo_t* cairo, float baseline) const {
         const Owned<cairo_pattern_t, cairo_pattern_destroy> fill(
             cairo_pattern_create_linear(0, baseline - kCapitalHeight * mSize, 0, baseline));
         for (const auto& [at, color] : {std::pair(0, mStyle.top), std::pair(1, mStyle.bottom)})
             cairo_pattern_add_color_stop_rgba(fill.get(), at, color.r, color.g, color.b, color.a);
-        Trace(cairo, line, Vec2{0});
         cairo_set_source(cairo, fill.get());
         cairo_fill(cairo);
     }
@@ -287,6 +421,11 @@ TextFacts MeasureText(const TextBlock& block) {
 
 PaintedText PaintText(const TextBlock& block) {
     return Setting(block).Paint();
+}
+
+std::optional<GlyphText> SetGlyphs(const TextBlock& block,
+                                   const std::function<bool(const std::string& key)>& needsPixels) {
+    return Setting(block).Glyphs(needsPixels);
 }
 
 } // namespace orlivane

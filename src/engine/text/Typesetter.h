@@ -3,6 +3,9 @@
 #include "engine/render/Image.h"
 #include "engine/text/TextStyle.h"
 
+#include <functional>
+#include <optional>
+
 namespace orlivane {
 
 /// A text as pixels.
@@ -18,7 +21,29 @@ struct PaintedText {
 /// No painted text is wider or higher, in pixels; the rest is cut off.
 inline constexpr int kMaxTextSide = 1536;
 
+/// One layer of one glyph: its shadow, its outline or its letter. The same key always gives the same pixels,
+/// so a text that is put together from glyphs paints only those that no text before it had.
+struct GlyphPiece {
+    std::string key;
+    /// Where the piece's upper left pixel goes, in pixels from the upper left of the text's box.
+    glm::ivec2 corner{0};
+    glm::ivec2 size{0};
+    /// Painted only if the caller asked for them; its outermost pixels are clear.
+    Image image;
+};
+
+/// A text set glyph by glyph, with its pieces in the order in which they are laid on: every shadow, then
+/// every outline, then every letter.
+struct GlyphText {
+    std::vector<GlyphPiece> pieces;
+    Vec2 box{0};
+};
+
 TextFacts MeasureText(const TextBlock& block);
 PaintedText PaintText(const TextBlock& block);
+/// A text on one line, set as PaintText would set it, with the pixels of only those pieces whose keys
+/// `needsPixels` asks for. Nothing for a text that takes more than one line.
+std::optional<GlyphText> SetGlyphs(const TextBlock& block,
+                                   const std::function<bool(const std::string& key)>& needsPixels);
 
 } // namespace orlivane
