@@ -38,7 +38,9 @@ void Painter::Collect(const Object& object, Context context) {
     context.toScreen = context.toScreen * object.LocalTransform();
     for (const auto& owned : object.Components()) {
         const Component& component = *owned;
-        if (typeid(component) != typeid(Panel) || !component.IsLive())
+        // Panel is final, and the program holds one record of each type, so comparing the records' addresses
+        // suffices; comparing the records would compare their names.
+        if (&typeid(component) != &typeid(Panel) || !component.IsLive())
             continue;
         const auto& panel = static_cast<const Panel&>(component);
         context.panelDepth = panel.Depth();
@@ -49,7 +51,7 @@ void Painter::Collect(const Object& object, Context context) {
 
     Context below = context;
     for (const auto& component : object.Components()) {
-        const auto* widget = component->IsLive() ? dynamic_cast<const Widget*>(component.get()) : nullptr;
+        const auto* widget = component->IsLive() ? component->AsWidget() : nullptr;
         if (!widget)
             continue;
         below.alpha *= widget->Alpha();

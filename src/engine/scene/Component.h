@@ -6,6 +6,7 @@ namespace orlivane {
 
 class Data;
 class Object;
+class Widget;
 class World;
 
 /// A behaviour on an Object, which owns it.
@@ -24,6 +25,9 @@ public:
     bool IsEnabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
     bool IsLive() const { return mLive; }
+    /// Itself if it is drawn: a call, where a cast would search the classes of every component of every
+    /// object in each frame.
+    virtual const Widget* AsWidget() const { return nullptr; }
 
 protected:
     /// Reads the component's settings from its template. The rest of the tree may not be there yet.

@@ -31,6 +31,8 @@ public:
     /// same way whether or not this is ever called.
     virtual void Draw(Canvas& /*canvas*/) const {}
 
+    const Widget* AsWidget() const final { return this; }
+
 protected:
     /// Reads `size`, and all that LoadAppearance reads.
     void Load(const Data& settings) override;
