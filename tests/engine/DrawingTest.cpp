@@ -100,6 +100,24 @@ TEST_F(DrawingTest, ShowsADownloadedImageUprightAndThenItsSuccessor) {
     }
 }
 
+/// A picture with no see-through pixel is laid on without blending, which must not reach a see-through
+/// colour.
+TEST_F(DrawingTest, AnOpaquePictureHidesWhatIsUnderItOnlyWhenItsColourIsOpaque) {
+    const Object& root =
+        Show("\n  - Sprite: {name: White, size: 400, color: ff0000}\n  - Texture: {size: 200}");
+    auto& texture = root.ChildAt(1).Get<Texture>();
+    Image image(2, 2);
+    std::fill_n(image.Row(0), 4, 0xff0000ff);
+    texture.SetImage(Image::Decode(image.EncodePng()).value());
+    for (const auto& [color, expected] : {std::pair(Color{1, 1, 1}, "0000ff"),
+                                          {Color{0.5f, 0.5f, 0.5f}, "000080"},
+                                          {Color{1, 1, 1, 0.5f}, "7f0080"}}) {
+        texture.SetColor(color);
+        Draw();
+        EXPECT_EQ(At(0, 0), expected);
+    }
+}
+
 TEST_F(DrawingTest, AFrameWithTextComesOutAsAPngOfTheScreenSize) {
     Show("\n  - Label: {text: I, size: 300, gradient: [ffff00, ffff00], outline: 60, outlineColor: 0000ff}");
     Draw();

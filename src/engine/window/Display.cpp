@@ -186,6 +186,13 @@ void Display::DrawBatch(const DrawList::Batch& batch, const Affine& toPixels) {
         else if (--resident.batchesToMipmaps == 0)
             AddMipmaps(texture);
     }
+    // Where an opaque picture is drawn with no see-through colour, blending would give the same pixels as
+    // covering, and software GL then needs not read what lies below.
+    const bool covers =
+        resident.opaque && std::ranges::all_of(batch.quads, [](const Quad& quad) {
+            return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 0xff; });
+        });
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : PremultipliedBlend());
     const SDL_Rect clip = Rounded(toPixels.Bounds(batch.clip));
     SDL_RenderSetClipRect(mRenderer.get(), &clip);
     SDL_RenderGeometry(mRenderer.get(), texture, mVertices.data(), static_cast<int>(mVertices.size()),
@@ -195,19 +202,26 @@ void Display::DrawBatch(const DrawList::Batch& batch, const Affine& toPixels) {
 Display::Resident& Display::ResidentOf(const Picture& picture) {
     Resident& resident = mResidents[&picture];
     if (!resident.texture)
-        resident = {picture, Upload(picture)};
+        resident = Upload(picture);
     return resident;
 }
 
-Owned<SDL_Texture, SDL_DestroyTexture> Display::Upload(const Picture& picture) const {
-    Owned<SDL_Texture, SDL_DestroyTexture> texture(
-        Require(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                  picture.Width(), picture.Height()),
-                "a texture"));
-    SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
-    if (!picture.IsPatched())
-        picture.Read([&](int y, const Image& band) { Put(texture.get(), 0, y, band); });
-    return texture;
+Display::Resident Display::Upload(const Picture& picture) const {
+    Resident resident{
+        picture, Owned<SDL_Texture, SDL_DestroyTexture>(
+                     Require(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STATIC, picture.Width(), picture.Height()),
+                             "a texture"))};
+    if (picture.IsPatched())
+        return resident;
+    resident.opaque = true;
+    picture.Read([&](int y, const Image& band) {
+        Put(resident.texture.get(), 0, y, band);
+        for (int row = 0; row < band.Height() && resident.opaque; ++row)
+            resident.opaque = std::all_of(band.Row(row), band.Row(row) + band.Width(),
+                                          [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    });
+    return resident;
 }
 
 void Display::DropPicturesNotIn(const DrawList& list) {

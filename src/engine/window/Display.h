@@ -44,13 +44,15 @@ private:
         Owned<SDL_Texture, SDL_DestroyTexture> texture;
         /// How many more batches in a row must show it small; 0 once it has them.
         int batchesToMipmaps = 1;
+        /// Every pixel is; a patched picture counts as see-through.
+        bool opaque = false;
     };
 
     Vec2 PixelSize() const;
     Affine ScreenToPixels() const;
     void DrawBatch(const DrawList::Batch& batch, const Affine& toPixels);
     Resident& ResidentOf(const Picture& picture);
-    Owned<SDL_Texture, SDL_DestroyTexture> Upload(const Picture& picture) const;
+    Resident Upload(const Picture& picture) const;
     void DropPicturesNotIn(const DrawList& list);
     bool LooksAsLastDrawn(const DrawList& list) const;
     void RememberDrawn(const DrawList& list);
