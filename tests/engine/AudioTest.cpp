@@ -4,6 +4,8 @@
 #include "engine/audio/SoundFile.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/audio/Speakers.h"
+#include "engine/base/Files.h"
+#include "engine/base/TempFolder.h"
 
 #include <cstdlib>
 
@@ -90,6 +92,31 @@ TEST_F(Audio, ALoopIsReadWithoutAGap) {
 
 TEST_F(Audio, AMissingClipNamesItsFile) {
     EXPECT_THAT(FailureOf([&] { resources.Sound("Sound/Gone"); }), testing::HasSubstr("Sound/Gone.ogg"));
+}
+
+// A clip's length is read from its pages, not decoded, and must agree with the decoder to the frame: the play
+// counts of the sound service are reset after a share of it, so a game replays only if it is the same.
+TEST_F(Audio, EveryClipIsAsLongAsItDecodes) {
+    int clips = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources.Folder() / "Sound")) {
+        if (entry.path().extension() != ".ogg")
+            continue;
+        const SoundFile decoded(entry.path());
+        EXPECT_EQ(SoundClip(entry.path()).Length(), decoded.Length()) << entry.path();
+        ++clips;
+    }
+    EXPECT_GT(clips, 60);
+}
+
+TEST_F(Audio, AClipThatIsNoWholeSoundNamesItsFile) {
+    const std::string whole = ReadFile(click.File());
+    TempFolder folder;
+    for (const std::string& bytes : {std::string{}, std::string("OggS not a sound at all"),
+                                     whole.substr(0, 40), std::string(whole).replace(29, 6, "theora")}) {
+        WriteFile(folder.Path() / "Bad.ogg", bytes);
+        EXPECT_THAT(FailureOf([&] { const SoundClip clip(folder.Path() / "Bad.ogg"); }),
+                    testing::HasSubstr("Bad.ogg: not a whole mono or stereo sound"));
+    }
 }
 
 TEST(Speakers, WithNoSoundDeviceThereIsSilenceAndNoComplaint) {

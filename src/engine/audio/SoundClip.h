@@ -5,7 +5,7 @@
 
 namespace orlivane {
 
-/// A sound file, got from Resources::Sound. Only its header is read here; the device decodes it.
+/// A sound file, got from Resources::Sound. Only its pages' headers are read here; the device decodes it.
 class SoundClip {
 public:
     /// A FatalError if the file is missing or is no sound.
