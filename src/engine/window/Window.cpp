@@ -63,9 +63,11 @@ public:
     }
 
     void Run(World& world) {
-        SetIcon(mDisplay.NativeWindow(), world.Assets().Sprites().Get("AppIcon"));
         SDL_ShowWindow(mDisplay.NativeWindow());
         mNextStep = WallClock::now();
+        RunFrame(world);
+        // The icon is cut from a whole atlas page, which is slow to read, so it waits for the first frame.
+        SetIcon(mDisplay.NativeWindow(), world.Assets().Sprites().Get("AppIcon"));
         while (!world.IsQuitting()) {
             if (IsInBackground())
                 AwaitEvent(world);
