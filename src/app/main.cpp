@@ -8,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <future>
+#include <memory>
 #include <random>
 
 using namespace orlivane;
@@ -20,11 +22,19 @@ int main(int argc, char** argv) try {
     Resources resources;
     Tables tables(resources);
     SystemDevice device;
+    // Opening the window connects to the display and loads its graphics driver, which takes a while: the
+    // sound device and the game are made meanwhile. Neither touches the window, and the game runs once both
+    // are made.
+    std::unique_ptr<AudioDevice> speakers;
+    auto making = std::async(std::launch::async, [&] {
+        speakers = OpenSpeakers();
+        return std::make_unique<Game>(resources, tables, device,
+                                      GameOptions{.seed = std::random_device()(), .audio = speakers.get()});
+    });
     // The night sky at the top of every backdrop, so that a window of another shape looks framed, not cut.
     Window window("Orlivane", {.r = 0.07f, .g = 0.04f, .b = 0.2f});
-    const auto speakers = OpenSpeakers();
-    Game game(resources, tables, device, {.seed = std::random_device()(), .audio = speakers.get()});
-    window.Run(game.GetWorld());
+    const std::unique_ptr<Game> game = making.get();
+    window.Run(game->GetWorld());
     return 0;
 } catch (const std::exception& error) {
     Warn("{}", error.what());
