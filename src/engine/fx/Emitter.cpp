@@ -57,24 +57,20 @@ Emitter::Emitter(const Data& settings)
     }
 }
 
-void Emitter::ForEach(double time, std::uint64_t seed, const std::vector<const SpriteFrame*>& frames,
-                      const Visitor& visit) const {
-    Random seeds(seed);
-    for (const Waves& waves : mWaves) {
-        const std::uint64_t wavesSeed = seeds.Next();
-        const auto [first, end] = WavesAlive(waves, time);
-        for (std::int64_t number = first * waves.count; number < end * waves.count; ++number) {
-            const std::int64_t wave = number / waves.count;
-            const double birth = static_cast<double>(wave) * waves.interval;
-            const auto age = static_cast<float>(time - birth);
-            Random dice(wavesSeed + number);
-            const float life = mLife.Draw(dice);
-            if (age >= life)
-                continue;
-            const SpriteFrame& frame = *Pick(dice, frames);
-            visit({frame, Place(dice, frame, age, age / life), Tint(dice, age / life), birth});
-        }
-    }
+Emitter::Moment Emitter::MomentAt(float age) const {
+    return {age, mDrag > 0 ? std::exp(-mDrag * age) : 1};
+}
+
+std::optional<Emitter::Particle> Emitter::Born(const Moment& moment, std::uint64_t seed,
+                                               const std::vector<const SpriteFrame*>& frames,
+                                               double birth) const {
+    Random dice(seed);
+    const float life = mLife.Draw(dice);
+    if (moment.age >= life)
+        return std::nullopt;
+    const SpriteFrame& frame = *Pick(dice, frames);
+    const float share = moment.age / life;
+    return Particle{frame, Place(dice, frame, moment, share), Tint(dice, share), birth};
 }
 
 /// The first wave that may still have a particle, and the one after the last that has been born.
@@ -98,28 +94,36 @@ Emitter::Flight Emitter::Launch(Random& dice) const {
 }
 
 /// Under drag, the velocity decays towards the terminal one.
-Emitter::Flight Emitter::After(const Flight& start, float age) const {
+Emitter::Flight Emitter::After(const Flight& start, const Moment& moment) const {
+    const float age = moment.age;
     if (mDrag <= 0)
         return {start.position + (start.velocity + mGravity * age / 2.f) * age,
                 start.velocity + mGravity * age};
     const Vec2 terminal = mGravity / mDrag;
     const Vec2 excess = start.velocity - terminal;
-    const float left = std::exp(-mDrag * age);
+    const float left = moment.kept;
     return {start.position + terminal * age + excess * (1 - left) / mDrag, terminal + excess * left};
 }
 
 /// `share` is how much of its life the particle has had. Without a size it has the sprite's own.
-Affine Emitter::Place(Random& dice, const SpriteFrame& frame, float age, float share) const {
-    const Flight flight = After(Launch(dice), age);
+Affine Emitter::Place(Random& dice, const SpriteFrame& frame, const Moment& moment, float share) const {
+    const float age = moment.age;
+    const Flight flight = After(Launch(dice), moment);
     const float zoom = mSize.high > 0 ? mSize.Draw(dice) / frame.size.x : 1;
     Vec2 scale = Vec2{1, mAspect} * zoom * mSizeOverLife.At(share, 1);
     float degrees = mRotation.Draw(dice);
     degrees += mSpin.Draw(dice) * age;
-    if (mAlign) {
-        degrees += std::atan2(flight.velocity.y, flight.velocity.x) / Radians(1);
-        scale.x += glm::length(flight.velocity) * mStretch / frame.size.x;
-    }
-    return Affine::From(flight.position, degrees, scale);
+    if (!mAlign)
+        return Affine::From(flight.position, degrees, scale);
+    // Turning the axes by the heading gives what adding its angle would, without the angle's trigonometry.
+    const float speed = glm::length(flight.velocity);
+    scale.x += speed * mStretch / frame.size.x;
+    const Vec2 heading = speed > 0 ? flight.velocity / speed : Vec2{1, 0};
+    const auto turn = [heading](Vec2 axis) {
+        return Vec2{axis.x * heading.x - axis.y * heading.y, axis.x * heading.y + axis.y * heading.x};
+    };
+    const Affine unturned = Affine::From(flight.position, degrees, scale);
+    return {turn(unturned.x), turn(unturned.y), unturned.origin};
 }
 
 Color Emitter::Tint(Random& dice, float share) const {

@@ -3,8 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/motion/Track.h"
 
-#include <functional>
 #include <limits>
+#include <optional>
 
 namespace orlivane {
 
@@ -21,14 +21,27 @@ public:
         double birth;
     };
 
-    using Visitor = std::function<void(const Particle&)>;
-
     explicit Emitter(const Data& settings);
 
     float LongestLife() const { return mLife.high; }
     /// Visits the particles that are alive `time` after the start. Each takes one of `frames`.
+    template <class Visit>
     void ForEach(double time, std::uint64_t seed, const std::vector<const SpriteFrame*>& frames,
-                 const Visitor& visit) const;
+                 Visit&& visit) const {
+        Random seeds(seed);
+        for (const Waves& waves : mWaves) {
+            const std::uint64_t wavesSeed = seeds.Next();
+            const auto [first, end] = WavesAlive(waves, time);
+            for (std::int64_t wave = first; wave < end; ++wave) {
+                const double birth = static_cast<double>(wave) * waves.interval;
+                const Moment moment = MomentAt(static_cast<float>(time - birth));
+                for (std::int64_t number = wave * waves.count; number < (wave + 1) * waves.count; ++number)
+                    if (const std::optional<Particle> particle =
+                            Born(moment, wavesSeed + number, frames, birth))
+                        visit(*particle);
+            }
+        }
+    }
 
 private:
     struct Range {
@@ -48,10 +61,21 @@ private:
         Vec2 position, velocity;
     };
 
+    /// What all the particles of a wave share, worked out once for them.
+    struct Moment {
+        float age;
+        /// How much of its launch speed a particle under drag has kept.
+        float kept;
+    };
+
     std::pair<std::int64_t, std::int64_t> WavesAlive(const Waves& waves, double time) const;
+    Moment MomentAt(float age) const;
+    /// Empty if the particle has died.
+    std::optional<Particle> Born(const Moment& moment, std::uint64_t seed,
+                                 const std::vector<const SpriteFrame*>& frames, double birth) const;
     Flight Launch(Random& dice) const;
-    Flight After(const Flight& start, float age) const;
-    Affine Place(Random& dice, const SpriteFrame& frame, float age, float share) const;
+    Flight After(const Flight& start, const Moment& moment) const;
+    Affine Place(Random& dice, const SpriteFrame& frame, const Moment& moment, float share) const;
     Color Tint(Random& dice, float share) const;
 
     std::vector<Waves> mWaves;

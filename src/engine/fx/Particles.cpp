@@ -58,9 +58,11 @@ void Particles::LateStep() {
 void Particles::Draw(Canvas& canvas) const {
     if (!mPlaying)
         return;
-    const Affine toLocal = canvas.ToWorld().Inverse();
+    const Affine toLocal = mFootprints.empty() ? Affine{} : canvas.ToWorld().Inverse();
     mEmitter->ForEach(Now() - mStart, mSeed, mFrames, [&](const Emitter::Particle& particle) {
-        const Affine origin = mFootprints.empty() ? Affine{} : toLocal * ToWorldAt(mStart + particle.birth);
+        if (mFootprints.empty())
+            return canvas.Draw(particle.frame, particle.place, particle.color, mAdditive);
+        const Affine origin = toLocal * ToWorldAt(mStart + particle.birth);
         canvas.Draw(particle.frame, origin * particle.place, particle.color, mAdditive);
     });
 }
