@@ -14,7 +14,16 @@ namespace {
 
 constexpr float kLeastVisibleAlpha = 0.5f / 255;
 
+/// Flipping the sign bit orders signed numbers as unsigned ones.
+std::uint64_t Ordered(int depth) {
+    return static_cast<std::uint32_t>(depth) ^ 0x80000000u;
+}
+
 } // namespace
+
+Painter::Rank Painter::Rank::Of(int panelDepth, int depth, std::size_t item) {
+    return {Ordered(panelDepth) << 32 | Ordered(depth), item};
+}
 
 const DrawList& Painter::Paint(const World& world) {
     mItems.clear();
@@ -56,7 +65,7 @@ void Painter::Collect(const Object& object, Context context) {
             continue;
         below.alpha *= widget->Alpha();
         if (context.alpha * widget->Alpha() >= kLeastVisibleAlpha) {
-            mOrder.push_back({context.panelDepth, widget->Depth(), mItems.size()});
+            mOrder.push_back(Rank::Of(context.panelDepth, widget->Depth(), mItems.size()));
             mItems.push_back({widget, context});
         }
     }

@@ -30,8 +30,11 @@ private:
         Context context;
     };
 
+    /// The two depths in one word, so that ranking compares two numbers rather than three.
     struct Rank {
-        int panelDepth, depth;
+        static Rank Of(int panelDepth, int depth, std::size_t item);
+
+        std::uint64_t depths;
         std::size_t item;
 
         // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
