@@ -44,7 +44,14 @@ const DrawList& Painter::Paint(const World& world) {
 }
 
 void Painter::Collect(const Object& object, Context context) {
-    context.toScreen = context.toScreen * object.LocalTransform();
+    // Most objects stand upright, and then their transform only scales the axes above and moves the origin.
+    if (object.LocalRotation() == 0) {
+        const Vec2 scale = object.LocalScale();
+        const Affine& above = context.toScreen;
+        context.toScreen = {above.x * scale.x, above.y * scale.y, above * object.LocalPosition()};
+    } else {
+        context.toScreen = context.toScreen * object.LocalTransform();
+    }
     for (const auto& owned : object.Components()) {
         const Component& component = *owned;
         // Panel is final, and the program holds one record of each type, so comparing the records' addresses
