@@ -79,6 +79,19 @@ TEST_F(Effects, AParticleFliesAsIfItHadBeenStepped) {
     }
 }
 
+TEST_F(Effects, AnAlignedParticleLiesAlongItsFlightAndStretchesWithItsSpeed) {
+    for (const float angle : {90.f, -150.f}) {
+        MakeParticles(fmt::format("burst: 1, angle: {}, speed: 200, stretch: 0.1, rotation: 20", angle));
+        RunFor(0.1f);
+        const Quad quad = Quads().at(0);
+        const Vec2 along = quad[1].position - quad[0].position, across = quad[3].position - quad[0].position;
+        const Vec2 heading{std::cos(Radians(angle + 20)), std::sin(Radians(angle + 20))};
+        // The sprite is 10 long, and 200 a second at 0.1 per unit of speed stretches it by 20.
+        EXPECT_LT(glm::distance(along, heading * 30.f), 0.01f) << angle;
+        EXPECT_LT(glm::distance(across, Vec2{-heading.y, heading.x} * 10.f), 0.01f) << angle;
+    }
+}
+
 TEST_F(Effects, ParticlesFreezeInAPauseAndDifferWhenShownAgain) {
     Object& effect = MakeParticles("burst: 8, speed: [50, 200]");
     RunFor(0.5f);
