@@ -3,6 +3,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/ui/ScrollGrid.h"
 #include "engine/ui/Sprite.h"
+#include "platform/Settings.h"
 #include "support/LoopbackServer.h"
 
 #include <thread>
@@ -52,6 +53,13 @@ TEST_F(Options, EachWayOutClosesItAndItTakesNoTouchAsItGoes) {
     }
     Play("tap BtnOption; back; settle");
     EXPECT_THAT(driver.Popups(), IsEmpty()) << "while it still slides in";
+}
+
+// The popup's version is written in the game's constants and the build's in its project; they must agree.
+TEST_F(Options, ShowsTheVersionThatTheBuildCarries) {
+    EnterLobby({});
+    Open();
+    EXPECT_EQ(TextAt("Button/version"), Settings().version);
 }
 
 TEST_F(Options, TheSoundSwitchesActAtOnceAndOutlastARestart) {
