@@ -50,6 +50,36 @@ TEST_F(DrawingTest, GoesByPanelDepthThenWidgetDepthThenTheTree) {
     }
 }
 
+// The walk passes over holders with nothing live in them, so each change below must reach up through them.
+TEST_F(DrawingTest, ShowsWhatComesAndGoesDeepUnderEmptyHolders) {
+    Object& root = Show(R"(
+      - name: Outer
+        children:
+          - name: Inner
+            children: [{name: Leaf, active: false, Sprite: {name: White, color: ff0000, size: 50}}]
+      - {name: Elsewhere, position: [200, 0]})");
+    Object& outer = root.Child("Outer");
+    Object& leaf = root.Child("Outer/Inner/Leaf");
+    const auto shows = [&](const char* left, const char* right) {
+        Draw();
+        EXPECT_EQ(At(0, 0), left);
+        EXPECT_EQ(At(200, 0), right);
+    };
+    shows("000000", "000000");
+    leaf.SetActive(true);
+    shows("ff0000", "000000");
+    outer.SetActive(false);
+    shows("000000", "000000");
+    outer.SetActive(true);
+    shows("ff0000", "000000");
+    leaf.SetParent(root.Child("Elsewhere"));
+    shows("000000", "ff0000");
+    leaf.SetParent(root.Child("Outer/Inner"));
+    shows("ff0000", "000000");
+    leaf.Destroy();
+    shows("000000", "000000");
+}
+
 TEST_F(DrawingTest, NestedPanelsClipAndFadeTogether) {
     Show(R"(
       - Panel: {clip: [200, 200], clipCentre: [0, 50], alpha: 0.8}

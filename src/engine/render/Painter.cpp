@@ -44,6 +44,15 @@ const DrawList& Painter::Paint(const World& world) {
 }
 
 void Painter::Collect(const Object& object, Context context) {
+    // The tree lies scattered over the heap, and drawing a frame in software, on every core, sweeps it out
+    // of the caches. The walk would then wait for each component and child in turn; asking for them all at
+    // once lets those loads overlap. What the walk reads of an object spans up to two cache lines.
+    for (const auto& component : object.Components())
+        __builtin_prefetch(component.get());
+    object.ForEachActiveChild([](const Object& child) {
+        __builtin_prefetch(&child);
+        __builtin_prefetch(reinterpret_cast<const char*>(&child) + 64);
+    });
     // Most objects stand upright, and then their transform only scales the axes above and moves the origin.
     if (object.LocalRotation() == 0) {
         const Vec2 scale = object.LocalScale();
@@ -79,9 +88,7 @@ void Painter::Collect(const Object& object, Context context) {
 
     if (below.alpha < kLeastVisibleAlpha)
         return;
-    for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        if (const Object& child = object.ChildAt(i); child.IsActive())
-            Collect(child, below);
+    object.ForEachActiveChild([&](const Object& child) { Collect(child, below); });
 }
 
 } // namespace orlivane

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <ranges>
 
 namespace orlivane {
 
@@ -37,8 +38,8 @@ void Object::SetParent(Object& parent) {
 std::vector<Object*> Object::Children() const {
     std::vector<Object*> children;
     children.reserve(mChildren.size());
-    for (const auto& child : mChildren)
-        children.push_back(child.get());
+    for (const ChildSlot& child : mChildren)
+        children.push_back(child.object.get());
     return children;
 }
 
@@ -47,9 +48,9 @@ Object* Object::Find(std::string_view path) const {
         return const_cast<Object*>(this);
     const auto slash = path.find('/');
     const auto rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    for (const auto& child : mChildren)
-        if (child->mName == path.substr(0, slash))
-            return child->Find(rest);
+    for (const ChildSlot& child : mChildren)
+        if (child.object->mName == path.substr(0, slash))
+            return child.object->Find(rest);
     return nullptr;
 }
 
@@ -75,6 +76,7 @@ void Object::DestroyChildren() {
 
 void Object::SetActive(bool active) {
     mActive = active;
+    UpdateSlot();
     UpdateActivity();
 }
 
@@ -100,20 +102,46 @@ void Object::CallAfter(float seconds, std::function<void()> call) {
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     child->mParent = this;
-    return *mChildren.emplace_back(std::move(child));
+    const bool occupied = child->IsOccupied();
+    Object& adopted = *mChildren.emplace_back(ChildSlot{std::move(child), occupied}).object;
+    UpdateSlot();
+    return adopted;
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    auto& siblings = std::exchange(mParent, nullptr)->mChildren;
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
-    std::unique_ptr<Object> self = std::move(*place);
-    siblings.erase(place);
+    ChildSlot& slot = Slot();
+    std::unique_ptr<Object> self = std::move(slot.object);
+    Object& parent = *std::exchange(mParent, nullptr);
+    std::erase_if(parent.mChildren, [](const ChildSlot& child) { return !child.object; });
+    parent.UpdateSlot();
     return self;
+}
+
+/// From the last child back, as the one that has just been adopted is the one most often asked for.
+Object::ChildSlot& Object::Slot() const {
+    return *std::ranges::find_if(mParent->mChildren | std::views::reverse,
+                                 [this](const ChildSlot& child) { return child.object.get() == this; });
+}
+
+bool Object::IsOccupied() const {
+    return mActive && (!mComponents.empty() || std::ranges::any_of(mChildren, &ChildSlot::occupied));
+}
+
+void Object::UpdateSlot() {
+    for (Object* object = this; object->mParent; object = object->mParent) {
+        ChildSlot& slot = object->Slot();
+        const bool occupied = object->IsOccupied();
+        if (slot.occupied == occupied)
+            return;
+        slot.occupied = occupied;
+    }
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
     component->mOwner = this;
-    return *mComponents.emplace_back(std::move(component));
+    Component& attached = *mComponents.emplace_back(std::move(component));
+    UpdateSlot();
+    return attached;
 }
 
 /// The whole subtree is marked before any hook runs, so a hook sees a settled tree and is free to change it.
@@ -131,15 +159,15 @@ void Object::MarkActivity(bool parentActive, std::vector<Component*>& affected) 
     mActiveInHierarchy = active;
     if (!active)
         StopRoutines();
-    for (const auto& child : mChildren)
-        child->MarkActivity(active, affected);
+    for (const ChildSlot& child : mChildren)
+        child.object->MarkActivity(active, affected);
     for (const auto& component : mComponents)
         affected.push_back(component.get());
 }
 
 void Object::CollectComponents(std::vector<Component*>& into) const {
-    for (const auto& child : mChildren)
-        child->CollectComponents(into);
+    for (const ChildSlot& child : mChildren)
+        child.object->CollectComponents(into);
     for (const auto& component : mComponents)
         into.push_back(component.get());
 }
@@ -153,8 +181,8 @@ void Object::DestroyComponents() {
 
 void Object::EndTree() {
     End();
-    for (const auto& child : mChildren)
-        child->EndTree();
+    for (const ChildSlot& child : mChildren)
+        child.object->EndTree();
 }
 
 void Object::FailForLackOf(const std::type_info& type) const {

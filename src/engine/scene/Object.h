@@ -35,7 +35,17 @@ public:
     /// Keeps the local transform, and becomes the last child.
     void SetParent(Object& parent);
     std::size_t ChildCount() const { return mChildren.size(); }
-    Object& ChildAt(std::size_t index) const { return *mChildren[index]; }
+    Object& ChildAt(std::size_t index) const { return *mChildren[index].object; }
+    /// Calls with each child that is active itself and holds something: a component, or such a child of its
+    /// own. A walk over the live tree, such as drawing it, finds nothing elsewhere, and this reads nothing of
+    /// the children that it passes over: the idle effects of a pool, or the empty holders of what a cell may
+    /// come to show, which together are most of a busy scene.
+    template <class Visit>
+    void ForEachActiveChild(Visit&& visit) const {
+        for (const ChildSlot& child : mChildren)
+            if (child.occupied)
+                visit(static_cast<const Object&>(*child.object));
+    }
     /// A copy, so a loop over it may destroy or move them.
     std::vector<Object*> Children() const;
     /// The descendant at a path such as "Top/Title/Label", active or not; null if there is none.
@@ -131,19 +141,34 @@ private:
     void EndTree();
     [[noreturn]] void FailForLackOf(const std::type_info& type) const;
 
-    World& mWorld;
-    std::string mName;
-    Object* mParent = nullptr;
-    std::vector<std::unique_ptr<Object>> mChildren;
+    /// A child, and whether a walk over the live tree must go there, kept where the parent's walk reads it
+    /// anyway.
+    struct ChildSlot {
+        std::unique_ptr<Object> object;
+        bool occupied;
+    };
+
+    /// The slot that holds this object in its parent's children.
+    ChildSlot& Slot() const;
+    bool IsOccupied() const;
+    /// After this object's activity, components or children have changed, and on up the tree as far as
+    /// that changes a slot.
+    void UpdateSlot();
+
+    // What a drawing walks over comes first, to share as few cache lines as it can.
+    std::vector<ChildSlot> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     Vec2 mPosition{0};
     Vec2 mScale{1};
     float mRotation = 0;
-    // A routine runs only while the number it started under stands, so stopping all is one increment.
-    unsigned mRoutineEpoch = 0;
     bool mActive = true;
     bool mActiveInHierarchy = true;
     bool mKept = false;
+    // A routine runs only while the number it started under stands, so stopping all is one increment.
+    unsigned mRoutineEpoch = 0;
+    World& mWorld;
+    std::string mName;
+    Object* mParent = nullptr;
 };
 
 } // namespace orlivane
