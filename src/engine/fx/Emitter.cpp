@@ -42,6 +42,8 @@ Emitter::Emitter(const Data& settings)
     if (settings.Find("angle"))
         mAngle = Range::Of(settings, "angle", 0);
     settings.Read("gravity", mGravity);
+    // Most trails start still, where their outward heading would be worked out only to be multiplied by 0.
+    mUsesOutwards = mRadii != Vec2{0} || (!mAngle && (mSpeed.low != 0 || mSpeed.high != 0));
     settings.Read("drag", mDrag);
 
     settings.Read("aspect", mAspect);
@@ -85,7 +87,9 @@ std::pair<std::int64_t, std::int64_t> Emitter::WavesAlive(const Waves& waves, do
 }
 
 Emitter::Flight Emitter::Launch(Random& dice) const {
-    const Vec2 outwards = Heading(dice.Between(0, 360));
+    // The angle is drawn even where nothing uses it, so that the draws after it stay the same.
+    const float outwardsAngle = dice.Between(0, 360);
+    const Vec2 outwards = mUsesOutwards ? Heading(outwardsAngle) : Vec2{0};
     // The root spreads them evenly over the area, rather than crowding the middle.
     const float radius = std::sqrt(dice.Between(mRadii.x * mRadii.x, mRadii.y * mRadii.y));
     const Vec2 inBox = mBox * Vec2{dice.Between(-0.5f, 0.5f), dice.Between(-0.5f, 0.5f)};

@@ -89,6 +89,7 @@ private:
     float mAspect = 1;
     float mStretch = 0;
     bool mAlign = false;
+    bool mUsesOutwards = true;
     std::vector<Color> mColors;
     Track<float> mSizeOverLife;
     Track<float> mAlphaOverLife;
