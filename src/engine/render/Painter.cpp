@@ -88,7 +88,16 @@ void Painter::Collect(const Object& object, Context context) {
 
     if (below.alpha < kLeastVisibleAlpha)
         return;
-    object.ForEachActiveChild([&](const Object& child) { Collect(child, below); });
+    // Each child's lists are asked for while the child before it is walked, so that they are there in time.
+    const std::size_t first = mChildren.size();
+    object.ForEachActiveChild([this](const Object& child) { mChildren.push_back(&child); });
+    const std::size_t end = mChildren.size();
+    for (std::size_t i = first; i < end; ++i) {
+        if (i + 1 < end)
+            mChildren[i + 1]->Prefetch();
+        Collect(*mChildren[i], below);
+    }
+    mChildren.resize(first);
 }
 
 } // namespace orlivane

@@ -43,6 +43,8 @@ private:
 
     void Collect(const Object& object, Context context);
 
+    /// The children that the walk has still to go into, for every object it is in.
+    std::vector<const Object*> mChildren;
     std::vector<Item> mItems;
     std::vector<Rank> mOrder;
     TextCache mTexts;

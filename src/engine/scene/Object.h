@@ -46,6 +46,11 @@ public:
             if (child.occupied)
                 visit(static_cast<const Object&>(*child.object));
     }
+    /// Asks for what a walk reads of this object first, its lists of components and children, ahead of use.
+    void Prefetch() const {
+        __builtin_prefetch(mComponents.data());
+        __builtin_prefetch(mChildren.data());
+    }
     /// A copy, so a loop over it may destroy or move them.
     std::vector<Object*> Children() const;
     /// The descendant at a path such as "Top/Title/Label", active or not; null if there is none.
