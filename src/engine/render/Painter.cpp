@@ -45,14 +45,16 @@ const DrawList& Painter::Paint(const World& world) {
 
 void Painter::Collect(const Object& object, Context context) {
     // The tree lies scattered over the heap, and drawing a frame in software, on every core, sweeps it out
-    // of the caches. The walk would then wait for each component and child in turn; asking for them all at
-    // once lets those loads overlap. What the walk reads of an object spans up to two cache lines.
-    for (const auto& component : object.Components())
-        __builtin_prefetch(component.get());
-    object.ForEachActiveChild([](const Object& child) {
-        __builtin_prefetch(&child);
-        __builtin_prefetch(reinterpret_cast<const char*>(&child) + 64);
+    // of the caches. Going one object at a time, the walk would wait on each load in turn, so it asks for
+    // what it will read a stage ahead: the children as it enters an object, their lists once it is done
+    // with the object itself, and each child's components while the child before it is walked.
+    const std::size_t first = mChildren.size();
+    object.ForEachActiveChild([this](const Object& child) {
+        mChildren.push_back(&child);
+        child.PrefetchSelf();
     });
+    const std::size_t end = mChildren.size();
+    object.PrefetchComponents(); // the first child's, and the root's, are asked for only here
     // Most objects stand upright, and then their transform only scales the axes above and moves the origin.
     if (object.LocalRotation() == 0) {
         const Vec2 scale = object.LocalScale();
@@ -86,16 +88,14 @@ void Painter::Collect(const Object& object, Context context) {
         }
     }
 
-    if (below.alpha < kLeastVisibleAlpha)
-        return;
-    // Each child's lists are asked for while the child before it is walked, so that they are there in time.
-    const std::size_t first = mChildren.size();
-    object.ForEachActiveChild([this](const Object& child) { mChildren.push_back(&child); });
-    const std::size_t end = mChildren.size();
-    for (std::size_t i = first; i < end; ++i) {
-        if (i + 1 < end)
-            mChildren[i + 1]->Prefetch();
-        Collect(*mChildren[i], below);
+    if (below.alpha >= kLeastVisibleAlpha) {
+        for (std::size_t i = first; i < end; ++i)
+            mChildren[i]->PrefetchLists();
+        for (std::size_t i = first; i < end; ++i) {
+            if (i + 1 < end)
+                mChildren[i + 1]->PrefetchComponents();
+            Collect(*mChildren[i], below);
+        }
     }
     mChildren.resize(first);
 }

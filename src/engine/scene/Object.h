@@ -46,10 +46,20 @@ public:
             if (child.occupied)
                 visit(static_cast<const Object&>(*child.object));
     }
-    /// Asks for what a walk reads of this object first, its lists of components and children, ahead of use.
-    void Prefetch() const {
+    /// For a walk over a tree that is cold in the caches, each asks for a part of the object ahead of use:
+    /// the object itself (what a walk reads of it spans up to two cache lines), its lists of components and
+    /// children, and its components.
+    void PrefetchSelf() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
+    void PrefetchLists() const {
         __builtin_prefetch(mComponents.data());
         __builtin_prefetch(mChildren.data());
+    }
+    void PrefetchComponents() const {
+        for (const auto& component : mComponents)
+            __builtin_prefetch(component.get());
     }
     /// A copy, so a loop over it may destroy or move them.
     std::vector<Object*> Children() const;
