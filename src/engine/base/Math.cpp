@@ -6,10 +6,6 @@
 
 namespace orlivane {
 
-Rect Rect::Intersection(const Rect& other) const {
-    return {glm::max(min, other.min), glm::min(max, other.max)};
-}
-
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0)
         return {{scale.x, 0}, {0, scale.y}, position};

@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include <algorithm>
+
 namespace orlivane {
 
 using Vec2 = glm::vec2;
@@ -28,7 +30,10 @@ struct Rect {
     bool HasArea() const { return min.x < max.x && min.y < max.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     /// The overlap of two rectangles; one that contains nothing if they are apart.
-    Rect Intersection(const Rect& other) const;
+    Rect Intersection(const Rect& other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    }
     bool operator==(const Rect&) const = default;
 };
 
