@@ -37,7 +37,7 @@ void FindTopmost(const Object& object, const Affine& parentToWorld, Vec2 inWorld
     if (collider && collider->IsLive() && Covers(*collider, toWorld, inWorld) &&
         (!topmost || DepthOf(*collider) >= DepthOf(*topmost)))
         topmost = collider;
-    object.ForEachActiveChild([&](const Object& child) { FindTopmost(child, toWorld, inWorld, topmost); });
+    object.ForEachOccupiedChild([&](const Object& child) { FindTopmost(child, toWorld, inWorld, topmost); });
 }
 
 Scrollable* ListAround(const Collider* collider) {

@@ -49,7 +49,7 @@ void Painter::Collect(const Object& object, Context context) {
     // what it will read a stage ahead: the children as it enters an object, their lists once it is done
     // with the object itself, and each child's components while the child before it is walked.
     const std::size_t first = mChildren.size();
-    object.ForEachActiveChild([this](const Object& child) {
+    object.ForEachOccupiedChild([this](const Object& child) {
         mChildren.push_back(&child);
         child.PrefetchSelf();
     });

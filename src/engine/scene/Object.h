@@ -38,10 +38,10 @@ public:
     Object& ChildAt(std::size_t index) const { return *mChildren[index].object; }
     /// Calls with each child that is active itself and holds something: a component, or such a child of its
     /// own. A walk over the live tree, such as drawing it, finds nothing elsewhere, and this reads nothing of
-    /// the children that it passes over: the idle effects of a pool, or the empty holders of what a cell may
-    /// come to show, which together are most of a busy scene.
+    /// the children that it passes over: the idle members of a pool, or empty holders kept for what may come
+    /// to be shown, which together can be most of a busy scene.
     template <class Visit>
-    void ForEachActiveChild(Visit&& visit) const {
+    void ForEachOccupiedChild(Visit&& visit) const {
         for (const ChildSlot& child : mChildren)
             if (child.occupied)
                 visit(static_cast<const Object&>(*child.object));
