@@ -92,6 +92,30 @@ TEST_F(Effects, AnAlignedParticleLiesAlongItsFlightAndStretchesWithItsSpeed) {
     }
 }
 
+/// A setting that is the same for every particle moves the dice on as one that varies would, so a particle's
+/// other numbers don't hang on which it is. Each pair differs by a hair, in a setting that is fixed in the
+/// first and varies in the second.
+TEST_F(Effects, AFixedSettingLeavesTheOtherDrawsAsTheyWere) {
+    const std::pair<std::string, std::string> pairs[]{
+        {"life: 2", "life: [2, 2.0001]"},
+        {"life: 2", "life: 2, circle: [0, 0.0001]"}, // the outward angle and the radius
+        {"life: 2", "life: 2, box: [0.0001, 0.0001]"},
+    };
+    for (const auto& [fixed, varying] : pairs) {
+        world.CosmeticDice() = Random(7);
+        MakeParticles("burst: 8, angle: [0, 360], speed: [50, 200], " + fixed);
+        RunFor(0.5f);
+        const std::vector<Rect> expected = Drawn();
+        world.CosmeticDice() = Random(7);
+        MakeParticles("burst: 8, angle: [0, 360], speed: [50, 200], " + varying);
+        RunFor(0.5f);
+        const std::vector<Rect> drawn = Drawn();
+        ASSERT_EQ(drawn.size(), expected.size()) << varying;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_LT(glm::distance(drawn[i].Centre(), expected[i].Centre()), 0.01f) << varying;
+    }
+}
+
 TEST_F(Effects, ParticlesFreezeInAPauseAndDifferWhenShownAgain) {
     Object& effect = MakeParticles("burst: 8, speed: [50, 200]");
     RunFor(0.5f);

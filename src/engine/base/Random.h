@@ -13,11 +13,14 @@ public:
     explicit Random(std::uint64_t seed) : mState(seed) {}
 
     std::uint64_t Next() {
-        std::uint64_t z = mState += 0x9e3779b97f4a7c15;
+        std::uint64_t z = mState += kStride;
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
         z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
         return z ^ (z >> 31);
     }
+
+    /// Moves on just as a draw would, for a draw whose number would not be used.
+    void Skip() { mState += kStride; }
 
     /// From `first` up to but without `end`; `first` if that leaves nothing.
     int Range(int first, int end) {
@@ -37,6 +40,8 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t kStride = 0x9e3779b97f4a7c15;
+
     std::uint64_t mState;
 };
 

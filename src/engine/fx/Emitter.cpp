@@ -14,7 +14,10 @@ Vec2 Heading(float degrees) {
 
 template <class T>
 const T& Pick(Random& dice, const std::vector<T>& choices) {
-    return choices[dice.Range(0, static_cast<int>(choices.size()))];
+    if (choices.size() > 1)
+        return choices[dice.Range(0, static_cast<int>(choices.size()))];
+    dice.Skip();
+    return choices.front();
 }
 
 } // namespace
@@ -86,13 +89,24 @@ std::pair<std::int64_t, std::int64_t> Emitter::WavesAlive(const Waves& waves, do
     return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(end)};
 }
 
+/// Every draw is made, or skipped, whatever the settings, so that each particle takes the same numbers from
+/// its dice as it always has.
 Emitter::Flight Emitter::Launch(Random& dice) const {
-    // The angle is drawn even where nothing uses it, so that the draws after it stay the same.
-    const float outwardsAngle = dice.Between(0, 360);
-    const Vec2 outwards = mUsesOutwards ? Heading(outwardsAngle) : Vec2{0};
+    Vec2 outwards{0};
+    if (mUsesOutwards)
+        outwards = Heading(dice.Between(0, 360));
+    else
+        dice.Skip();
     // The root spreads them evenly over the area, rather than crowding the middle.
-    const float radius = std::sqrt(dice.Between(mRadii.x * mRadii.x, mRadii.y * mRadii.y));
-    const Vec2 inBox = mBox * Vec2{dice.Between(-0.5f, 0.5f), dice.Between(-0.5f, 0.5f)};
+    const float radius = std::sqrt(Range{mRadii.x * mRadii.x, mRadii.y * mRadii.y}.Draw(dice));
+    Vec2 inBox{0};
+    if (mBox != Vec2{0}) {
+        inBox.x = mBox.x * dice.Between(-0.5f, 0.5f);
+        inBox.y = mBox.y * dice.Between(-0.5f, 0.5f);
+    } else {
+        dice.Skip();
+        dice.Skip();
+    }
     const Vec2 heading = mAngle ? Heading(mAngle->Draw(dice)) : outwards;
     return {outwards * radius + inBox, heading * mSpeed.Draw(dice)};
 }

@@ -44,9 +44,15 @@ public:
     }
 
 private:
+    /// A setting that may vary from particle to particle. Most don't, and then a draw only moves the dice on.
     struct Range {
         static Range Of(const Data& settings, std::string_view key, float fallback);
-        float Draw(Random& dice) const { return dice.Between(low, high); }
+        float Draw(Random& dice) const {
+            if (low != high)
+                return dice.Between(low, high);
+            dice.Skip();
+            return low;
+        }
 
         float low, high;
     };

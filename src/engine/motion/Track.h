@@ -50,9 +50,13 @@ public:
             return next->value;
         const Key& last = next[-1];
         if constexpr (!std::is_same_v<T, std::string>)
-            if (next != mKeys.end())
+            if (next != mKeys.end()) {
+                // Between two keys the progress lies in [0, 1), where the plain easing, by far the most
+                // common, leaves it as it is. Every particle looks up its tracks in every frame.
+                const float progress = (time - last.time) / (next->time - last.time);
                 return Lerp(last.value, next->value,
-                            Eased(next->ease, (time - last.time) / (next->time - last.time)));
+                            next->ease == Ease::Linear ? progress : Eased(next->ease, progress));
+            }
         return last.value;
     }
 
