@@ -51,11 +51,12 @@ TEST_F(DrawingTest, GoesByPanelDepthThenWidgetDepthThenTheTree) {
 }
 
 // The walk passes over holders with nothing live in them, so each change below must reach up through them.
-TEST_F(DrawingTest, ShowsWhatComesAndGoesDeepUnderEmptyHolders) {
+TEST_F(DrawingTest, ShowsWhatComesAndGoesDeepUnderHoldersThatDrawNothing) {
     Object& root = Show(R"(
       - name: Outer
         children:
           - name: Inner
+            Collider: {size: 10}
             children: [{name: Leaf, active: false, Sprite: {name: White, color: ff0000, size: 50}}]
       - {name: Elsewhere, position: [200, 0]})");
     Object& outer = root.Child("Outer");

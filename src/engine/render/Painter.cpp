@@ -49,12 +49,12 @@ void Painter::Collect(const Object& object, Context context) {
     // what it will read a stage ahead: the children as it enters an object, their lists once it is done
     // with the object itself, and each child's components while the child before it is walked.
     const std::size_t first = mChildren.size();
-    object.ForEachOccupiedChild([this](const Object& child) {
+    object.ForEachDrawnChild([this](const Object& child) {
         mChildren.push_back(&child);
         child.PrefetchSelf();
     });
     const std::size_t end = mChildren.size();
-    object.PrefetchComponents(); // the first child's, and the root's, are asked for only here
+    object.PrefetchDrawing(); // the first child's, and the root's, are asked for only here
     // Most objects stand upright, and then their transform only scales the axes above and moves the origin.
     if (object.LocalRotation() == 0) {
         const Vec2 scale = object.LocalScale();
@@ -63,8 +63,8 @@ void Painter::Collect(const Object& object, Context context) {
     } else {
         context.toScreen = context.toScreen * object.LocalTransform();
     }
-    for (const auto& owned : object.Components()) {
-        const Component& component = *owned;
+    for (const Component* drawing : object.DrawingComponents()) {
+        const Component& component = *drawing;
         // Panel is final, and the program holds one record of each type, so comparing the records' addresses
         // suffices; comparing the records would compare their names.
         if (&typeid(component) != &typeid(Panel) || !component.IsLive())
@@ -77,7 +77,7 @@ void Painter::Collect(const Object& object, Context context) {
     }
 
     Context below = context;
-    for (const auto& component : object.Components()) {
+    for (const Component* component : object.DrawingComponents()) {
         const auto* widget = component->IsLive() ? component->AsWidget() : nullptr;
         if (!widget)
             continue;
@@ -93,7 +93,7 @@ void Painter::Collect(const Object& object, Context context) {
             mChildren[i]->PrefetchLists();
         for (std::size_t i = first; i < end; ++i) {
             if (i + 1 < end)
-                mChildren[i + 1]->PrefetchComponents();
+                mChildren[i + 1]->PrefetchDrawing();
             Collect(*mChildren[i], below);
         }
     }

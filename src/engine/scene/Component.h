@@ -28,6 +28,9 @@ public:
     /// Itself if it is drawn: a call, where a cast would search the classes of every component of every
     /// object in each frame.
     virtual const Widget* AsWidget() const { return nullptr; }
+    /// Whether drawing reads it: a widget, or what groups widgets. Drawing goes only to the objects that
+    /// hold such a component, or have one below them, and reads no other component.
+    virtual bool AffectsDrawing() const { return AsWidget() != nullptr; }
 
 protected:
     /// Reads the component's settings from its template. The rest of the tree may not be there yet.

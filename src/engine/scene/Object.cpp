@@ -102,8 +102,9 @@ void Object::CallAfter(float seconds, std::function<void()> call) {
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     child->mParent = this;
-    const bool occupied = child->IsOccupied();
-    Object& adopted = *mChildren.emplace_back(ChildSlot{std::move(child), occupied}).object;
+    ChildSlot& slot = mChildren.emplace_back(ChildSlot{std::move(child)});
+    slot.object->Fill(slot);
+    Object& adopted = *slot.object;
     UpdateSlot();
     return adopted;
 }
@@ -123,23 +124,28 @@ Object::ChildSlot& Object::Slot() const {
                                  [this](const ChildSlot& child) { return child.object.get() == this; });
 }
 
-bool Object::IsOccupied() const {
-    return mActive && (!mComponents.empty() || std::ranges::any_of(mChildren, &ChildSlot::occupied));
+bool Object::Fill(ChildSlot& slot) const {
+    const bool occupied =
+        mActive && (!mComponents.empty() || std::ranges::any_of(mChildren, &ChildSlot::occupied));
+    const bool drawn = mActive && (!mDrawing.empty() || std::ranges::any_of(mChildren, &ChildSlot::drawn));
+    if (slot.occupied == occupied && slot.drawn == drawn)
+        return false;
+    slot.occupied = occupied;
+    slot.drawn = drawn;
+    return true;
 }
 
 void Object::UpdateSlot() {
-    for (Object* object = this; object->mParent; object = object->mParent) {
-        ChildSlot& slot = object->Slot();
-        const bool occupied = object->IsOccupied();
-        if (slot.occupied == occupied)
+    for (Object* object = this; object->mParent; object = object->mParent)
+        if (!object->Fill(object->Slot()))
             return;
-        slot.occupied = occupied;
-    }
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
     component->mOwner = this;
     Component& attached = *mComponents.emplace_back(std::move(component));
+    if (attached.AffectsDrawing())
+        mDrawing.push_back(&attached);
     UpdateSlot();
     return attached;
 }

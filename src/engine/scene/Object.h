@@ -46,20 +46,28 @@ public:
             if (child.occupied)
                 visit(static_cast<const Object&>(*child.object));
     }
+    /// The same for drawing: each child that is active itself and holds a component that affects drawing,
+    /// or such a child of its own.
+    template <class Visit>
+    void ForEachDrawnChild(Visit&& visit) const {
+        for (const ChildSlot& child : mChildren)
+            if (child.drawn)
+                visit(static_cast<const Object&>(*child.object));
+    }
     /// For a walk over a tree that is cold in the caches, each asks for a part of the object ahead of use:
-    /// the object itself (what a walk reads of it spans up to two cache lines), its lists of components and
-    /// children, and its components.
+    /// the object itself (what a walk reads of it spans up to two cache lines), the lists that drawing reads,
+    /// and the components in them.
     void PrefetchSelf() const {
         __builtin_prefetch(this);
         __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
     }
     void PrefetchLists() const {
-        __builtin_prefetch(mComponents.data());
+        __builtin_prefetch(mDrawing.data());
         __builtin_prefetch(mChildren.data());
     }
-    void PrefetchComponents() const {
-        for (const auto& component : mComponents)
-            __builtin_prefetch(component.get());
+    void PrefetchDrawing() const {
+        for (const Component* component : mDrawing)
+            __builtin_prefetch(component);
     }
     /// A copy, so a loop over it may destroy or move them.
     std::vector<Object*> Children() const;
@@ -129,6 +137,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return mComponents; }
+    /// Those that affect drawing, in the same order.
+    const std::vector<const Component*>& DrawingComponents() const { return mDrawing; }
 
     // Routines
 
@@ -157,21 +167,24 @@ private:
     [[noreturn]] void FailForLackOf(const std::type_info& type) const;
 
     /// A child, and whether a walk over the live tree must go there, kept where the parent's walk reads it
-    /// anyway.
+    /// anyway: a walk for anything at all, and one that draws.
     struct ChildSlot {
         std::unique_ptr<Object> object;
-        bool occupied;
+        bool occupied = false;
+        bool drawn = false;
     };
 
     /// The slot that holds this object in its parent's children.
     ChildSlot& Slot() const;
-    bool IsOccupied() const;
+    /// Sets what the slot says of this object; false if that was already so.
+    bool Fill(ChildSlot& slot) const;
     /// After this object's activity, components or children have changed, and on up the tree as far as
     /// that changes a slot.
     void UpdateSlot();
 
     // What a drawing walks over comes first, to share as few cache lines as it can.
     std::vector<ChildSlot> mChildren;
+    std::vector<const Component*> mDrawing;
     std::vector<std::unique_ptr<Component>> mComponents;
     Vec2 mPosition{0};
     Vec2 mScale{1};

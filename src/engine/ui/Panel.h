@@ -23,6 +23,8 @@ public:
     /// In the space of the panel's object.
     const std::optional<Rect>& Clip() const { return mClip; }
 
+    bool AffectsDrawing() const override { return true; }
+
 private:
     void Load(const Data& settings) override;
 
