@@ -133,13 +133,25 @@ TEST_F(Effects, ParticlesFreezeInAPauseAndDifferWhenShownAgain) {
 }
 
 TEST_F(Effects, ATrailStaysWhereItWasLaid) {
-    Object& missile = MakeParticles("rate: 8, life: 0.45, trail: true");
-    tween::MoveLocalX(missile, 320, 1);
-    RunFor(0.9f);
-    std::vector<float> places;
-    for (const Rect& box : Drawn())
-        places.push_back(box.Centre().x);
-    EXPECT_THAT(places, testing::Pointwise(testing::FloatNear(0.1f), {160.f, 200.f, 240.f, 280.f}));
+    struct Case {
+        std::string rules;
+        std::vector<float> places;
+    };
+    const Case cases[]{
+        {"rate: 8", {80, 125, 180, 245}},
+        // Each kind of wave is born in order, but the second starts over from the earliest.
+        {"burst: 2, every: 0.25, rate: 8", {80, 80, 80, 125, 180, 180, 180, 245}},
+    };
+    for (const Case& test : cases) {
+        Object& missile = MakeParticles(test.rules + ", life: 0.45, trail: true");
+        tween::MoveLocalX(missile, 320, 1).With(Ease::InQuad); // 320 t²
+        RunFor(0.9f);
+        std::vector<float> places;
+        for (const Rect& box : Drawn())
+            places.push_back(box.Centre().x);
+        std::ranges::sort(places);
+        EXPECT_THAT(places, testing::Pointwise(testing::FloatNear(0.1f), test.places)) << test.rules;
+    }
 }
 
 TEST_F(Effects, ALineJoinsWorldPointsWhereverItsObjectIs) {

@@ -58,11 +58,21 @@ void Particles::LateStep() {
 void Particles::Draw(Canvas& canvas) const {
     if (!mPlaying)
         return;
-    const Affine toLocal = mFootprints.empty() ? Affine{} : canvas.ToWorld().Inverse();
-    mEmitter->ForEach(Now() - mStart, mSeed, mFrames, [&](const Emitter::Particle& particle) {
-        if (mFootprints.empty())
-            return canvas.Draw(particle.frame, particle.place, particle.color, mAdditive);
-        const Affine origin = toLocal * ToWorldAt(mStart + particle.birth);
+    const double age = Now() - mStart;
+    if (mFootprints.empty())
+        return mEmitter->ForEach(age, mSeed, mFrames, [&](const Emitter::Particle& particle) {
+            canvas.Draw(particle.frame, particle.place, particle.color, mAdditive);
+        });
+
+    // A trail's particle goes where the object was at its birth. Each footprint is mapped into the canvas
+    // once, rather than once for each particle that it holds.
+    const Affine toCanvas = canvas.ToWorld().Inverse();
+    mOnCanvas.clear();
+    for (const Footprint& footprint : mFootprints)
+        mOnCanvas.push_back({footprint.time, toCanvas * footprint.place});
+    std::size_t next = 0;
+    mEmitter->ForEach(age, mSeed, mFrames, [&](const Emitter::Particle& particle) {
+        const Affine origin = PlaceAt(mOnCanvas, mStart + particle.birth, next);
         canvas.Draw(particle.frame, origin * particle.place, particle.color, mAdditive);
     });
 }
@@ -72,17 +82,22 @@ double Particles::Now() const {
     return mRealTime ? clock.RealNow() : clock.Now();
 }
 
-/// Between two steps the object is taken to have gone straight, so that a fast trail has no gaps.
-Affine Particles::ToWorldAt(double time) const {
-    const auto next = std::ranges::upper_bound(mFootprints, time, {}, &Footprint::time);
-    if (next == mFootprints.begin())
-        return next->toWorld;
-    const Footprint& last = next[-1];
-    Affine toWorld = last.toWorld;
-    if (next != mFootprints.end())
-        toWorld.origin = Lerp(toWorld.origin, next->toWorld.origin,
-                              static_cast<float>((time - last.time) / (next->time - last.time)));
-    return toWorld;
+/// Between two steps the object is taken to have gone straight, so that a fast trail has no gaps. `next` is
+/// the first footprint after the time, as found for the particle before: particles come in order of birth,
+/// so the search goes on from there, and starts over only for another kind of wave.
+Affine Particles::PlaceAt(const std::vector<Footprint>& footprints, double time, std::size_t& next) {
+    if (next > 0 && footprints[next - 1].time > time)
+        next = 0;
+    while (next < footprints.size() && footprints[next].time <= time)
+        ++next;
+    if (next == 0)
+        return footprints.front().place;
+    const Footprint& last = footprints[next - 1];
+    Affine place = last.place;
+    if (next < footprints.size())
+        place.origin = Lerp(place.origin, footprints[next].place.origin,
+                            static_cast<float>((time - last.time) / (footprints[next].time - last.time)));
+    return place;
 }
 
 } // namespace orlivane

@@ -27,17 +27,20 @@ protected:
     void LateStep() override;
 
 private:
+    /// Where the object was at a time: in the world, or on a canvas.
     struct Footprint {
         double time;
-        Affine toWorld;
+        Affine place;
     };
 
     double Now() const;
-    Affine ToWorldAt(double time) const;
+    static Affine PlaceAt(const std::vector<Footprint>& footprints, double time, std::size_t& next);
 
     const Emitter* mEmitter = nullptr;
     std::vector<const SpriteFrame*> mFrames;
     std::vector<Footprint> mFootprints;
+    /// The footprints mapped into the canvas of the last drawing; kept for its memory.
+    mutable std::vector<Footprint> mOnCanvas;
     std::uint64_t mSeed = 0;
     double mStart = 0;
     float mDelay = 0; // below 0 for an effect that starts in full flow
