@@ -57,6 +57,12 @@ void Sprite::Draw(Canvas& canvas) const {
     const Vec2 size = DrawnSize();
     const Rect filled = FilledPart(size);
     const Affine place = Affine::From(Placed(size).Centre(), 0, mMirror);
+    if (frame->lowBorder == Vec2{0} && frame->highBorder == Vec2{0}) { // most are one piece
+        const Rect whole = Rect::Around(Vec2{0}, size);
+        if (const Rect shown = whole.Intersection(filled); shown.HasArea())
+            canvas.DrawPart(*frame, Cropped({Vec2{0}, Vec2{1}}, whole, shown), shown, place, {}, mAdditive);
+        return;
+    }
     const Cuts x = Cut(size.x, frame->size.x, frame->lowBorder.x, frame->highBorder.x);
     const Cuts y = Cut(size.y, frame->size.y, frame->lowBorder.y, frame->highBorder.y);
     for (std::size_t row = 0; row < 3; ++row) {
