@@ -89,8 +89,8 @@ std::pair<std::int64_t, std::int64_t> Emitter::WavesAlive(const Waves& waves, do
     return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(end)};
 }
 
-/// Every draw is made, or skipped, whatever the settings, so that each particle takes the same numbers from
-/// its dice as it always has.
+/// Each draw is made or skipped whatever the settings, so that the draws after it take the same numbers
+/// whichever settings vary.
 Emitter::Flight Emitter::Launch(Random& dice) const {
     Vec2 outwards{0};
     if (mUsesOutwards)
