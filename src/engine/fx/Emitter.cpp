@@ -66,16 +66,13 @@ Emitter::Moment Emitter::MomentAt(float age) const {
     return {age, mDrag > 0 ? std::exp(-mDrag * age) : 1};
 }
 
-std::optional<Emitter::Particle> Emitter::Born(const Moment& moment, std::uint64_t seed,
-                                               const std::vector<const SpriteFrame*>& frames,
-                                               double birth) const {
-    Random dice(seed);
+Emitter::Life Emitter::LifeOf(const Moment& moment, Random& dice,
+                              const std::vector<const SpriteFrame*>& frames) const {
     const float life = mLife.Draw(dice);
     if (moment.age >= life)
-        return std::nullopt;
-    const SpriteFrame& frame = *Pick(dice, frames);
-    const float share = moment.age / life;
-    return Particle{frame, Place(dice, frame, moment, share), Tint(dice, share), birth};
+        return {nullptr, 0};
+    const SpriteFrame* frame = Pick(dice, frames);
+    return {frame, moment.age / life};
 }
 
 /// The first wave that may still have a particle, and the one after the last that has been born.
@@ -145,8 +142,11 @@ Affine Emitter::Place(Random& dice, const SpriteFrame& frame, const Moment& mome
 }
 
 Color Emitter::Tint(Random& dice, float share) const {
-    const Color start = mColors.empty() ? Color{} : Pick(dice, mColors);
-    return start * mColorOverLife.At(share) * Color{}.WithAlpha(mAlphaOverLife.At(share, 1));
+    Color color = mColors.empty() ? Color{} : Pick(dice, mColors);
+    if (mColorOverLife)
+        color = color * mColorOverLife.At(share);
+    color.a *= mAlphaOverLife.At(share, 1);
+    return color;
 }
 
 } // namespace orlivane

@@ -35,10 +35,15 @@ public:
             for (std::int64_t wave = first; wave < end; ++wave) {
                 const double birth = static_cast<double>(wave) * waves.interval;
                 const Moment moment = MomentAt(static_cast<float>(time - birth));
-                for (std::int64_t number = wave * waves.count; number < (wave + 1) * waves.count; ++number)
-                    if (const std::optional<Particle> particle =
-                            Born(moment, wavesSeed + number, frames, birth))
-                        visit(*particle);
+                for (std::int64_t number = wave * waves.count; number < (wave + 1) * waves.count; ++number) {
+                    Random dice(wavesSeed + number);
+                    // The particle is made where the visit reads it. Returned whole from a call, it was
+                    // copied by wide reads of memory just written in narrower pieces, which the processor
+                    // can't pass on from the writes, and so waits for.
+                    if (const Life life = LifeOf(moment, dice, frames); life.frame)
+                        visit(Particle{*life.frame, Place(dice, *life.frame, moment, life.share),
+                                       Tint(dice, life.share), birth});
+                }
             }
         }
     }
@@ -74,11 +79,15 @@ private:
         float kept;
     };
 
+    /// A particle's sprite, and how much of its life it has had; no sprite if it has died.
+    struct Life {
+        const SpriteFrame* frame;
+        float share;
+    };
+
     std::pair<std::int64_t, std::int64_t> WavesAlive(const Waves& waves, double time) const;
     Moment MomentAt(float age) const;
-    /// Empty if the particle has died.
-    std::optional<Particle> Born(const Moment& moment, std::uint64_t seed,
-                                 const std::vector<const SpriteFrame*>& frames, double birth) const;
+    Life LifeOf(const Moment& moment, Random& dice, const std::vector<const SpriteFrame*>& frames) const;
     Flight Launch(Random& dice) const;
     Flight After(const Flight& start, const Moment& moment) const;
     Affine Place(Random& dice, const SpriteFrame& frame, const Moment& moment, float share) const;
