@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "engine/base/Random.h"
 #include "engine/render/Painter.h"
 #include "engine/text/Typesetter.h"
 #include "support/WorldTest.h"
@@ -255,6 +256,52 @@ TEST_F(LabelTest, PutsFiguresTogetherFromGlyphsPaintedOnce) {
         // Only at the edges, where a glyph is painted a fraction of a pixel from its place.
         EXPECT_LT(most, 100);
         EXPECT_LT(differing, composed.Width() * composed.Height() / 100);
+    }
+}
+
+/// A figure is shaped from what its figures were found to do alone and in pairs, and that must be what
+/// laying the whole text out gives: the same pieces in the same places, in every font and language, with
+/// kerning between figures, with spaces, and where the text must shrink or wrap.
+TEST_F(LabelTest, ShapesFiguresAsLayingThemOutWould) {
+    std::vector<std::string> texts{
+        "1,111", "11", "7.7%", "-7", "10/20", "12:05", "+3", " 4 ", "1 1", "0", "98,765,432,109,876"};
+    Random dice(11);
+    constexpr std::string_view kFigures = "0123456789 +-,.:/%";
+    for (int i = 0; i < 24; ++i) {
+        std::string text;
+        for (int length = dice.Range(1, 9); length > 0; --length)
+            text += kFigures[dice.Range(0, kFigures.size())];
+        texts.push_back(text);
+    }
+    const auto describe = [](const GlyphText& set) {
+        std::string all = fmt::format("box {},{}", set.box.x, set.box.y);
+        for (const GlyphPiece& piece : set.pieces)
+            all += fmt::format("\n{} at {},{} size {},{}", piece.key, piece.corner.x, piece.corner.y,
+                               piece.size.x, piece.size.y);
+        return all;
+    };
+    const auto nothing = [](const std::string&) { return false; };
+    for (const Font font : {Font::Figures, Font::Display, Font::Body}) {
+        for (const std::string language : {"en", "ja", "th"}) {
+            for (const Vec2 box : {Vec2{0}, Vec2{220, 44}, Vec2{60, 30}}) {
+                const TextStyle style{.font = font,
+                                      .size = 36,
+                                      .align = {0.5f * static_cast<float>(box.x > 100), 0.5f},
+                                      .outline = 3.5f,
+                                      .shadow = {0, -2}};
+                for (const std::string& text : texts) {
+                    SCOPED_TRACE(fmt::format("'{}' in font {} in {} in a box of {}", text,
+                                             static_cast<int>(font), language, box.x));
+                    const TextBlock block{.text = text, .style = style, .box = box, .language = language};
+                    const std::optional<GlyphText> remembered = SetGlyphs(block, nothing);
+                    const std::optional<GlyphText> afresh = SetGlyphs(block, nothing, Shaping::Afresh);
+                    ASSERT_EQ(remembered.has_value(), afresh.has_value());
+                    if (remembered) {
+                        EXPECT_EQ(describe(*remembered), describe(*afresh));
+                    }
+                }
+            }
+        }
     }
 }
 

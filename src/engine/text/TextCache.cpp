@@ -12,15 +12,6 @@ namespace {
 /// The clear rim of a painting is left out, so that filtering never reaches what lies beside it.
 constexpr float kRim = 1.f / kPixelsPerUnit;
 
-/// Digits, with the signs that go with them.
-bool IsFigures(std::string_view text) {
-    constexpr std::string_view kSigns = " +-,.:/%";
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    return std::ranges::any_of(text, isDigit) && std::ranges::all_of(text, [&](char c) {
-               return isDigit(c) || kSigns.find(c) != std::string_view::npos;
-           });
-}
-
 } // namespace
 
 void TextCache::BeginFrame() {

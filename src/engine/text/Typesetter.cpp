@@ -8,8 +8,12 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
+#include <map>
 #include <span>
+#include <unordered_map>
 
 #ifdef __SANITIZE_ADDRESS__
 // Two system libraries keep memory for the life of the process in ways that the leak checker can't follow:
@@ -94,17 +98,21 @@ void ScaleLatinAmongCjk(PangoAttrList* attributes, std::string_view text) {
     }
 }
 
-/// Unhinted, so that its measures scale exactly.
-Owned<PangoContext, g_object_unref> MakeContext(const std::string& language) {
-    Owned<PangoContext, g_object_unref> context(
-        pango_font_map_create_context(pango_cairo_font_map_get_default()));
+/// Unhinted, so that its measures scale exactly. Made once for each language on each thread, as the font map
+/// is, since a counter that rolls on sets a text every frame and making a context is a good part of that.
+PangoContext* ContextFor(const std::string& language) {
+    thread_local std::unordered_map<std::string, Owned<PangoContext, g_object_unref>> contexts;
+    auto& context = contexts[language];
+    if (context)
+        return context.get();
+    context.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     pango_cairo_context_set_font_options(context.get(), options.get());
     pango_context_set_round_glyph_positions(context.get(), false);
     pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
-    return context;
+    return context.get();
 }
 
 void SetSource(cairo_t* cairo, Color color) {
@@ -131,12 +139,179 @@ Owned<cairo_t, cairo_destroy> StartPainting(Image& image, Vec2 offset, float out
     return cairo;
 }
 
-/// A text broken into lines at the largest size that fits. Lengths are in UI units; y runs down from the top
-/// of the box.
-class Setting {
+/// Strokes and fills the path traced.
+void PaintSilhouette(cairo_t* cairo, Color color) {
+    SetSource(cairo, color);
+    cairo_stroke_preserve(cairo);
+    cairo_fill(cairo);
+}
+
+/// A glyph as pango shaped it, in pango units at the shaping size, with y down.
+struct ShapedGlyph {
+    PangoFont* font;
+    /// Names the font, for the keys.
+    std::string_view fontName;
+    PangoGlyph glyph;
+    /// The left end of its baseline, from the start of the line.
+    int x, y;
+    int advance;
+    /// From that point.
+    PangoRectangle ink;
+};
+
+/// One line of glyphs, each one that the line holds, inked or not.
+struct ShapedLine {
+    std::vector<ShapedGlyph> glyphs;
+    int width = 0;
+    /// What the glyphs' names point into, for names that nothing else keeps.
+    std::deque<std::string> fontNames;
+};
+
+/// What a block's text looks like at one size, whatever its layout. Lengths are in UI units; y runs down
+/// from the top of the box.
+class Sizing {
+protected:
+    explicit Sizing(const TextBlock& block, float size = 0)
+        : mBlock(block), mStyle(block.style), mSize(size) {}
+
+    float Scale() const { return mSize / kShapingSize; }
+    float Units(int pangoUnits) const { return static_cast<float>(pangoUnits) / PANGO_SCALE * Scale(); }
+    float Outline() const { return mStyle.outline * mSize / mStyle.size; }
+    Vec2 Shadow() const { return Vec2{mStyle.shadow.x, -mStyle.shadow.y} * mSize / mStyle.size; }
+    float Pitch() const {
+        return (mBlock.language == "th" ? kThaiLinePitch : kLinePitch) * mStyle.lineSpacing * mSize;
+    }
+    /// The width that a wrapping text may take, in pango units; 0 for none.
+    int WrapWidth() const {
+        return mStyle.wrap && mBlock.box.x > 0 ? static_cast<int>(mBlock.box.x / Scale() * PANGO_SCALE) : 0;
+    }
+
+    /// The block's box, or along an unbounded axis the extent of the text.
+    Vec2 BoxAround(Vec2 extent) const {
+        return {mBlock.box.x > 0 ? mBlock.box.x : extent.x, mBlock.box.y > 0 ? mBlock.box.y : extent.y};
+    }
+    bool Fits(Vec2 extent) const {
+        const Vec2 excess = extent - BoxAround(extent);
+        return std::max(excess.x, excess.y) < 0.01f;
+    }
+    /// The left end of a line's baseline, in a text of that extent.
+    Vec2 StartOf(Vec2 extent, float width, int line) const {
+        const Vec2 box = BoxAround(extent);
+        const float top = (box.y - extent.y) * (1 - mStyle.align.y);
+        return {(box.x - width) * mStyle.align.x,
+                top + kBaseline * mSize + Pitch() * static_cast<float>(line)};
+    }
+
+    /// Fills the path traced, shaded from the top of the capitals down to `baseline`.
+    void PaintLetters(cairo_t* cairo, float baseline) const {
+        const Owned<cairo_pattern_t, cairo_pattern_destroy> fill(
+            cairo_pattern_create_linear(0, baseline - kCapitalHeight * mSize, 0, baseline));
+        for (const auto& [at, color] : {std::pair(0, mStyle.top), std::pair(1, mStyle.bottom)})
+            cairo_pattern_add_color_stop_rgba(fill.get(), at, color.r, color.g, color.b, color.a);
+        cairo_set_source(cairo, fill.get());
+        cairo_fill(cairo);
+    }
+
+    const TextBlock& mBlock;
+    const TextStyle& mStyle;
+    float mSize;
+};
+
+/// A text of one line, set as pieces: each layer of each glyph on its own.
+class GlyphLine : Sizing {
+public:
+    GlyphLine(const TextBlock& block, float size, const ShapedLine& line)
+        : Sizing(block, size), mLine(line), mExtent{Units(line.width), size} {}
+
+    /// Whether laying the text out would leave it at this size, on this one line.
+    bool StaysWhole() const { return Fits(mExtent) && (WrapWidth() == 0 || mLine.width <= WrapWidth()); }
+
+    GlyphText Set(const std::function<bool(const std::string& key)>& needsPixels) const {
+        GlyphText text{.box = BoxAround(mExtent)};
+        const Vec2 start = StartOf(mExtent, mExtent.x, 0);
+        for (const Layer layer : {Layer::Shadow, Layer::Outline, Layer::Letter}) {
+            if ((layer == Layer::Shadow && Shadow() == Vec2{0}) ||
+                (layer == Layer::Outline && Outline() <= 0))
+                continue;
+            const std::string look = LookOf(layer);
+            for (const ShapedGlyph& glyph : mLine.glyphs) {
+                if (glyph.glyph == PANGO_GLYPH_EMPTY || glyph.ink.width <= 0 || glyph.ink.height <= 0)
+                    continue;
+                const Vec2 origin = start + Vec2{Units(glyph.x), Units(glyph.y)};
+                GlyphPiece piece = PieceOf(glyph, origin, layer, look);
+                if (needsPixels(piece.key))
+                    PaintPiece(piece, glyph, origin, layer);
+                text.pieces.push_back(std::move(piece));
+            }
+        }
+        return text;
+    }
+
+private:
+    /// Where a layer of a glyph is painted, in pixels: the left end of its baseline, moved to the nearest
+    /// phase.
+    Vec2 PaintedOrigin(Vec2 origin, Layer layer) const {
+        const Vec2 at = (origin + (layer == Layer::Shadow ? Shadow() : Vec2{0})) * float{kPixelsPerUnit};
+        const Vec2 pixel = glm::floor(at);
+        return pixel + glm::round((at - pixel) * kGlyphPhases) / kGlyphPhases;
+    }
+
+    /// All of a piece's key that every glyph of the layer shares. Formatting its figures is the slow part of
+    /// a key, and a counter that rolls on puts a text together every frame, so it is done once a layer.
+    std::string LookOf(Layer layer) const {
+        const auto paint = [&](Color a, Color b) {
+            return fmt::format("{}|{}|{}|{},{},{},{}/{},{},{},{}", mSize, static_cast<int>(layer), Outline(),
+                               a.r, a.g, a.b, a.a, b.r, b.g, b.b, b.a);
+        };
+        return layer == Layer::Shadow    ? paint(mStyle.shadowColor, mStyle.shadowColor)
+               : layer == Layer::Outline ? paint(mStyle.outlineColor, mStyle.outlineColor)
+                                         : paint(mStyle.top, mStyle.bottom);
+    }
+
+    /// Where the piece goes, and its key: all that decides its pixels.
+    GlyphPiece PieceOf(const ShapedGlyph& glyph, Vec2 at, Layer layer, std::string_view look) const {
+        const Vec2 origin = PaintedOrigin(at, layer);
+        const glm::ivec2 phase = glm::round((origin - glm::floor(origin)) * kGlyphPhases);
+        const float rim = layer == Layer::Letter ? 0 : Outline();
+        const Vec2 low{Units(glyph.ink.x), Units(glyph.ink.y)};
+        const Vec2 high = low + Vec2{Units(glyph.ink.width), Units(glyph.ink.height)};
+        const glm::ivec2 corner = glm::floor(origin + (low - rim) * float{kPixelsPerUnit}) - 2.f;
+        const glm::ivec2 far = glm::ceil(origin + (high + rim) * float{kPixelsPerUnit}) + 2.f;
+        return {fmt::format("{}|{}|{}|{},{}", glyph.fontName, glyph.glyph, look, phase.x, phase.y),
+                corner,
+                far - corner,
+                {}};
+    }
+
+    void PaintPiece(GlyphPiece& piece, const ShapedGlyph& glyph, Vec2 at, Layer layer) const {
+        piece.image = Image(piece.size.x, piece.size.y);
+        const Owned<cairo_t, cairo_destroy> cairo =
+            StartPainting(piece.image, PaintedOrigin(at, layer) - Vec2{piece.corner}, Outline());
+        Owned<PangoGlyphString, pango_glyph_string_free> one(pango_glyph_string_new());
+        pango_glyph_string_set_size(one.get(), 1);
+        one->glyphs[0] = {glyph.glyph, {0, 0, 0}, {1, 0}};
+        one->log_clusters[0] = 0;
+        cairo_save(cairo.get());
+        cairo_move_to(cairo.get(), 0, 0);
+        cairo_scale(cairo.get(), Scale(), Scale());
+        pango_cairo_glyph_string_path(cairo.get(), glyph.font, one.get());
+        cairo_restore(cairo.get());
+        if (layer == Layer::Letter)
+            PaintLetters(cairo.get(), 0);
+        else
+            PaintSilhouette(cairo.get(), layer == Layer::Shadow ? mStyle.shadowColor : mStyle.outlineColor);
+        cairo_surface_flush(cairo_get_target(cairo.get()));
+    }
+
+    const ShapedLine& mLine;
+    Vec2 mExtent;
+};
+
+/// A text broken into lines at the largest size that fits.
+class Setting : Sizing {
 public:
     explicit Setting(const TextBlock& block)
-        : mBlock(block), mStyle(block.style), mLayout(pango_layout_new(MakeContext(block.language).get())) {
+        : Sizing(block), mLayout(pango_layout_new(ContextFor(block.language))) {
         const Owned<char, g_free> text(g_utf8_make_valid(block.text.data(), std::ssize(block.text)));
         pango_layout_set_text(mLayout.get(), text.get(), -1);
         pango_layout_set_font_description(mLayout.get(), Describe(mStyle.font, block.language).get());
@@ -155,7 +330,7 @@ public:
         for (int line = 0; line < LineCount(); ++line)
             starts.push_back(Line(line)->start_index);
         return {Extent(), mSize, std::move(starts), pango_layout_get_unknown_glyphs_count(mLayout.get()),
-                !Fits()};
+                !Fits(Extent())};
     }
 
     PaintedText Paint() const {
@@ -166,46 +341,21 @@ public:
         Image image(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
         PaintInto(image, corner);
 
-        const Vec2 box = Box();
+        const Vec2 box = BoxAround(Extent());
         const Rect area{corner / float{kPixelsPerUnit}, (corner + pixels) / float{kPixelsPerUnit}};
         return {std::move(image), {{area.min.x, box.y - area.max.y}, {area.max.x, box.y - area.min.y}}, box};
     }
 
     std::optional<GlyphText> Glyphs(const std::function<bool(const std::string& key)>& needsPixels) const {
-        std::vector<PlacedGlyph> glyphs;
-        if (LineCount() != 1 || !PlaceGlyphs(glyphs))
+        ShapedLine line;
+        if (LineCount() != 1 || !Shape(line))
             return std::nullopt;
-        GlyphText text{.box = Box()};
-        for (const Layer layer : {Layer::Shadow, Layer::Outline, Layer::Letter}) {
-            if ((layer == Layer::Shadow && Shadow() == Vec2{0}) ||
-                (layer == Layer::Outline && Outline() <= 0))
-                continue;
-            for (const PlacedGlyph& glyph : glyphs) {
-                GlyphPiece piece = PieceOf(glyph, layer);
-                if (needsPixels(piece.key))
-                    PaintPiece(piece, glyph, layer);
-                text.pieces.push_back(std::move(piece));
-            }
-        }
-        return text;
+        return GlyphLine(mBlock, mSize, line).Set(needsPixels);
     }
 
-private:
-    struct PlacedGlyph {
-        PangoFont* font;
-        /// Names the font, for the keys.
-        std::string fontName;
-        PangoGlyph glyph;
-        /// The left end of its baseline.
-        Vec2 origin;
-        /// In UI units from the origin, y down.
-        Rect ink;
-    };
-
-    /// As pango lays a line out: each glyph's advance after the one before, moved by its offset. False if a
-    /// glyph is missing from every font, since only the layout can draw its stand-in.
-    bool PlaceGlyphs(std::vector<PlacedGlyph>& glyphs) const {
-        const Vec2 start = StartOf(0);
+    /// The first line, as pango shaped it. False if a glyph is missing from every font, since only the
+    /// layout can draw its stand-in.
+    bool Shape(ShapedLine& line) const {
         int x = 0;
         for (GSList* run = Line(0)->runs; run; run = run->next) {
             const auto* item = static_cast<const PangoGlyphItem*>(run->data);
@@ -213,83 +363,34 @@ private:
             const Owned<PangoFontDescription, pango_font_description_free> description(
                 pango_font_describe(font));
             const Owned<char, g_free> name(pango_font_description_to_string(description.get()));
+            const std::string& fontName = line.fontNames.emplace_back(name.get());
             for (const PangoGlyphInfo& info : std::span(item->glyphs->glyphs, item->glyphs->num_glyphs)) {
                 if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)
                     return false;
-                PangoRectangle ink;
-                pango_font_get_glyph_extents(font, info.glyph, &ink, nullptr);
-                if (info.glyph != PANGO_GLYPH_EMPTY && ink.width > 0 && ink.height > 0) {
-                    const Vec2 origin =
-                        start + Vec2{Units(x + info.geometry.x_offset), Units(info.geometry.y_offset)};
-                    const Vec2 low{Units(ink.x), Units(ink.y)};
-                    glyphs.push_back({font,
-                                      name.get(),
-                                      info.glyph,
-                                      origin,
-                                      {low, low + Vec2{Units(ink.width), Units(ink.height)}}});
-                }
+                ShapedGlyph& glyph = line.glyphs.emplace_back(ShapedGlyph{font,
+                                                                          fontName,
+                                                                          info.glyph,
+                                                                          x + info.geometry.x_offset,
+                                                                          info.geometry.y_offset,
+                                                                          info.geometry.width,
+                                                                          {}});
+                pango_font_get_glyph_extents(font, info.glyph, &glyph.ink, nullptr);
                 x += info.geometry.width;
             }
         }
+        PangoRectangle logical;
+        pango_layout_line_get_extents(Line(0), nullptr, &logical);
+        line.width = logical.width;
         return true;
     }
 
-    /// Where the piece goes, and its key: all that decides its pixels.
-    /// Where a layer of a glyph is painted, in pixels: the left end of its baseline, moved to the nearest
-    /// phase.
-    Vec2 PaintedOrigin(const PlacedGlyph& glyph, Layer layer) const {
-        const Vec2 at =
-            (glyph.origin + (layer == Layer::Shadow ? Shadow() : Vec2{0})) * float{kPixelsPerUnit};
-        const Vec2 pixel = glm::floor(at);
-        return pixel + glm::round((at - pixel) * kGlyphPhases) / kGlyphPhases;
-    }
-
-    GlyphPiece PieceOf(const PlacedGlyph& glyph, Layer layer) const {
-        const Vec2 origin = PaintedOrigin(glyph, layer);
-        const glm::ivec2 phase = glm::round((origin - glm::floor(origin)) * kGlyphPhases);
-        const float rim = layer == Layer::Letter ? 0 : Outline();
-        const glm::ivec2 corner = glm::floor(origin + (glyph.ink.min - rim) * float{kPixelsPerUnit}) - 2.f;
-        const glm::ivec2 far = glm::ceil(origin + (glyph.ink.max + rim) * float{kPixelsPerUnit}) + 2.f;
-        const auto colours = [](Color a, Color b) {
-            return fmt::format("{},{},{},{}/{},{},{},{}", a.r, a.g, a.b, a.a, b.r, b.g, b.b, b.a);
-        };
-        const std::string paint = layer == Layer::Shadow ? colours(mStyle.shadowColor, mStyle.shadowColor)
-                                  : layer == Layer::Outline
-                                      ? colours(mStyle.outlineColor, mStyle.outlineColor)
-                                      : colours(mStyle.top, mStyle.bottom);
-        return {fmt::format("{}|{}|{}|{}|{}|{}|{},{}", glyph.fontName, glyph.glyph, mSize,
-                            static_cast<int>(layer), Outline(), paint, phase.x, phase.y),
-                corner,
-                far - corner,
-                {}};
-    }
-
-    void PaintPiece(GlyphPiece& piece, const PlacedGlyph& glyph, Layer layer) const {
-        piece.image = Image(piece.size.x, piece.size.y);
-        const Owned<cairo_t, cairo_destroy> cairo =
-            StartPainting(piece.image, PaintedOrigin(glyph, layer) - Vec2{piece.corner}, Outline());
-        Owned<PangoGlyphString, pango_glyph_string_free> one(pango_glyph_string_new());
-        pango_glyph_string_set_size(one.get(), 1);
-        one->glyphs[0] = {glyph.glyph, {0, 0, 0}, {1, 0}};
-        one->log_clusters[0] = 0;
-        cairo_save(cairo.get());
-        cairo_move_to(cairo.get(), 0, 0);
-        cairo_scale(cairo.get(), Scale(), Scale());
-        pango_cairo_glyph_string_path(cairo.get(), glyph.font, one.get());
-        cairo_restore(cairo.get());
-        if (layer == Layer::Letter)
-            PaintLetters(cairo.get(), 0);
-        else
-            PaintSilhouette(cairo.get(), layer == Layer::Shadow ? mStyle.shadowColor : mStyle.outlineColor);
-        cairo_surface_flush(cairo_get_target(cairo.get()));
-    }
-
+private:
     void ShrinkToFit() {
         const float least = mStyle.minSize > 0 ? std::min(mStyle.minSize, mStyle.size) : mStyle.size / 2;
         SetSize(mStyle.size);
-        while (!Fits() && mSize > least)
+        while (!Fits(Extent()) && mSize > least)
             SetSize(std::max(least, std::ceil(mSize * 0.97f) - 1));
-        if (!Fits()) // only now may a word be split
+        if (!Fits(Extent())) // only now may a word be split
             pango_layout_set_wrap(mLayout.get(), PANGO_WRAP_WORD_CHAR);
     }
 
@@ -303,25 +404,12 @@ private:
 
     void SetSize(float size) {
         mSize = size;
-        if (mStyle.wrap && mBlock.box.x > 0)
-            pango_layout_set_width(mLayout.get(), static_cast<int>(mBlock.box.x / Scale() * PANGO_SCALE));
+        if (const int width = WrapWidth(); width > 0)
+            pango_layout_set_width(mLayout.get(), width);
     }
 
-    bool Fits() const {
-        const Vec2 excess = Extent() - Box();
-        return std::max(excess.x, excess.y) < 0.01f;
-    }
-
-    float Scale() const { return mSize / kShapingSize; }
-    float Units(int pangoUnits) const { return static_cast<float>(pangoUnits) / PANGO_SCALE * Scale(); }
-    float Outline() const { return mStyle.outline * mSize / mStyle.size; }
-    Vec2 Shadow() const { return Vec2{mStyle.shadow.x, -mStyle.shadow.y} * mSize / mStyle.size; }
     int LineCount() const { return pango_layout_get_line_count(mLayout.get()); }
     PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(mLayout.get(), index); }
-
-    float Pitch() const {
-        return (mBlock.language == "th" ? kThaiLinePitch : kLinePitch) * mStyle.lineSpacing * mSize;
-    }
 
     float WidthOf(int line) const {
         PangoRectangle logical;
@@ -336,18 +424,7 @@ private:
         return extent;
     }
 
-    Vec2 Box() const {
-        const Vec2 extent = Extent();
-        return {mBlock.box.x > 0 ? mBlock.box.x : extent.x, mBlock.box.y > 0 ? mBlock.box.y : extent.y};
-    }
-
-    /// The left end of a line's baseline.
-    Vec2 StartOf(int line) const {
-        const Vec2 box = Box();
-        const float top = (box.y - Extent().y) * (1 - mStyle.align.y);
-        return {(box.x - WidthOf(line)) * mStyle.align.x,
-                top + kBaseline * mSize + Pitch() * static_cast<float>(line)};
-    }
+    Vec2 StartOf(int line) const { return Sizing::StartOf(Extent(), WidthOf(line), line); }
 
     /// Around all that is painted.
     Rect Ink() const {
@@ -381,23 +458,6 @@ private:
         cairo_surface_flush(cairo_get_target(cairo.get()));
     }
 
-    /// Strokes and fills the path traced.
-    static void PaintSilhouette(cairo_t* cairo, Color color) {
-        SetSource(cairo, color);
-        cairo_stroke_preserve(cairo);
-        cairo_fill(cairo);
-    }
-
-    /// Fills the path traced, shaded from the top of the capitals down to `baseline`.
-    void PaintLetters(cairo_t* cairo, float baseline) const {
-        const Owned<cairo_pattern_t, cairo_pattern_destroy> fill(
-            cairo_pattern_create_linear(0, baseline - kCapitalHeight * mSize, 0, baseline));
-        for (const auto& [at, color] : {std::pair(0, mStyle.top), std::pair(1, mStyle.bottom)})
-            cairo_pattern_add_color_stop_rgba(fill.get(), at, color.r, color.g, color.b, color.a);
-        cairo_set_source(cairo, fill.get());
-        cairo_fill(cairo);
-    }
-
     void Trace(cairo_t* cairo, int line, Vec2 offset) const {
         const Vec2 start = StartOf(line) + offset;
         cairo_save(cairo);
@@ -407,13 +467,128 @@ private:
         cairo_restore(cairo);
     }
 
-    const TextBlock& mBlock;
-    const TextStyle& mStyle;
     Owned<PangoLayout, g_object_unref> mLayout;
-    float mSize = 0;
+};
+
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kFigures = "0123456789 +-,.:/%";
+
+/// How pango shapes the figures and their signs in one font and language: each alone, and how each pair
+/// moves its first. A counter that rolls on sets a new text every frame, and laying it out touches so much
+/// memory that it takes several times as long once a frame drawn in software has swept the caches; from
+/// these, a text of figures is shaped as pango would shape it without asking pango again.
+class FigureShapes {
+public:
+    /// Those of the block's font and language, on this thread, where pango's fonts live.
+    static FigureShapes& Of(const TextBlock& block) {
+        thread_local std::map<std::pair<Font, std::string>, FigureShapes> all;
+        const auto key = std::pair(block.style.font, block.language);
+        if (const auto known = all.find(key); known != all.end())
+            return known->second;
+        return all.try_emplace(key, block.style.font, block.language).first->second;
+    }
+
+    FigureShapes(Font font, std::string language) : mFont(font), mLanguage(std::move(language)) {}
+    FigureShapes(const FigureShapes&) = delete;
+    FigureShapes& operator=(const FigureShapes&) = delete;
+
+    /// False if the text holds anything but figures and signs, or a pair that does more than move its first
+    /// glyph along, which only a layout can follow.
+    bool Shape(std::string_view text, ShapedLine& line) {
+        int x = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const Figure* figure = Measured(text[i]);
+            const std::optional<int> kerning =
+                i + 1 < text.size() ? KerningOf(text[i], text[i + 1]) : std::optional(0);
+            if (!figure || !kerning)
+                return false;
+            ShapedGlyph& glyph = line.glyphs.emplace_back(figure->glyph);
+            glyph.x = x;
+            glyph.advance += *kerning;
+            x += glyph.advance;
+        }
+        line.width = x;
+        return true;
+    }
+
+private:
+    struct Figure {
+        ShapedGlyph glyph;
+        /// Kept, so that the glyph's font and name outlive the layout that found them.
+        Owned<PangoFont, g_object_unref> font;
+        std::string fontName;
+    };
+
+    struct Pair {
+        bool measured = false;
+        std::optional<int> kerning;
+    };
+
+    /// The text set alone, on one line with nothing to fit.
+    ShapedLine ShapeAlone(std::string text) const {
+        const TextBlock block{.text = std::move(text), .style = {.font = mFont}, .language = mLanguage};
+        ShapedLine line;
+        if (!Setting(block).Shape(line))
+            line.glyphs.clear();
+        return line;
+    }
+
+    /// Null for what is not a figure or a sign, or one that doesn't shape as a single glyph.
+    const Figure* Measured(char c) {
+        const std::size_t index = kFigures.find(c);
+        if (index == std::string_view::npos)
+            return nullptr;
+        std::optional<Figure>& figure = mFigures[index];
+        if (!mMeasured[index]) {
+            mMeasured[index] = true;
+            ShapedLine alone = ShapeAlone(std::string(1, c));
+            if (alone.glyphs.size() == 1 && alone.glyphs[0].x == 0 && alone.glyphs[0].y == 0 &&
+                alone.width == alone.glyphs[0].advance) {
+                figure.emplace(alone.glyphs[0], Owned<PangoFont, g_object_unref>(),
+                               std::string(alone.glyphs[0].fontName));
+                figure->font.reset(PANGO_FONT(g_object_ref(figure->glyph.font)));
+                figure->glyph.fontName = figure->fontName;
+            }
+        }
+        return figure ? &*figure : nullptr;
+    }
+
+    /// How far the first of the two moves the second along, beyond its own advance; nothing if they shape
+    /// otherwise than as the two glyphs alone.
+    std::optional<int> KerningOf(char first, char second) {
+        const Figure* a = Measured(first);
+        const Figure* b = Measured(second);
+        if (!a || !b)
+            return std::nullopt;
+        Pair& pair = mPairs[kFigures.find(first)][kFigures.find(second)];
+        if (!pair.measured) {
+            pair.measured = true;
+            const ShapedLine both = ShapeAlone(std::string{first, second});
+            const auto same = [](const ShapedGlyph& shaped, const ShapedGlyph& alone) {
+                return shaped.font == alone.font && shaped.glyph == alone.glyph && shaped.y == 0;
+            };
+            if (both.glyphs.size() == 2 && same(both.glyphs[0], a->glyph) && same(both.glyphs[1], b->glyph) &&
+                both.glyphs[0].x == 0 && both.glyphs[1].x == both.glyphs[0].advance &&
+                both.glyphs[1].advance == b->glyph.advance &&
+                both.width == both.glyphs[0].advance + both.glyphs[1].advance)
+                pair.kerning = both.glyphs[0].advance - a->glyph.advance;
+        }
+        return pair.kerning;
+    }
+
+    Font mFont;
+    std::string mLanguage;
+    std::array<bool, kFigures.size()> mMeasured{};
+    std::array<std::optional<Figure>, kFigures.size()> mFigures;
+    std::array<std::array<Pair, kFigures.size()>, kFigures.size()> mPairs;
 };
 
 } // namespace
+
+bool IsFigures(std::string_view text) {
+    return text.find_first_of(kDigits) != std::string_view::npos &&
+           text.find_first_not_of(kFigures) == std::string_view::npos;
+}
 
 TextFacts MeasureText(const TextBlock& block) {
     return Setting(block).Facts();
@@ -424,7 +599,14 @@ PaintedText PaintText(const TextBlock& block) {
 }
 
 std::optional<GlyphText> SetGlyphs(const TextBlock& block,
-                                   const std::function<bool(const std::string& key)>& needsPixels) {
+                                   const std::function<bool(const std::string& key)>& needsPixels,
+                                   Shaping shaping) {
+    if (shaping == Shaping::Remembered) {
+        ShapedLine line;
+        if (FigureShapes::Of(block).Shape(block.text, line))
+            if (const GlyphLine set(block, block.style.size, line); set.StaysWhole())
+                return set.Set(needsPixels);
+    }
     return Setting(block).Glyphs(needsPixels);
 }
 

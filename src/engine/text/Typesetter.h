@@ -39,11 +39,19 @@ struct GlyphText {
     Vec2 box{0};
 };
 
+/// How a text of figures is shaped: from what the figures shaped alone and in pairs were found to do, or by
+/// laying the whole text out. They agree; the second is there to check the first.
+enum class Shaping { Remembered, Afresh };
+
+/// Digits, with the signs that go with them.
+bool IsFigures(std::string_view text);
+
 TextFacts MeasureText(const TextBlock& block);
 PaintedText PaintText(const TextBlock& block);
 /// A text on one line, set as PaintText would set it, with the pixels of only those pieces whose keys
 /// `needsPixels` asks for. Nothing for a text that takes more than one line.
 std::optional<GlyphText> SetGlyphs(const TextBlock& block,
-                                   const std::function<bool(const std::string& key)>& needsPixels);
+                                   const std::function<bool(const std::string& key)>& needsPixels,
+                                   Shaping shaping = Shaping::Remembered);
 
 } // namespace orlivane
