@@ -35,9 +35,9 @@ Rig::Pose Rig::PoseOf(int joint, const Clip* clip, float time) const {
             rest.color * tracks->color.At(time) * Color{}.WithAlpha(tracks->alpha.At(time, 1))};
 }
 
-std::string Rig::SpriteOf(int joint, const Clip* clip, float time) const {
+const std::string& Rig::SpriteOf(int joint, const Clip* clip, float time) const {
     const Tracks* tracks = TracksOf(joint, clip);
-    return tracks ? tracks->sprite.At(time, mJoints[joint].sprite) : mJoints[joint].sprite;
+    return tracks ? tracks->sprite.TextAt(time, mJoints[joint].sprite) : mJoints[joint].sprite;
 }
 
 Rig::Joint& Rig::AddJoint(const Data& settings, const Data* parent) {

@@ -34,9 +34,9 @@ public:
     int IndexOf(std::string_view name, const Data& place) const;
     const ClipSet& Clips() const { return mClips; }
 
-    /// With no clip, both give the rest pose.
+    /// With no clip, both give the rest pose. The sprite's name stands in the rig for as long as it lasts.
     Pose PoseOf(int joint, const Clip* clip, float time) const;
-    std::string SpriteOf(int joint, const Clip* clip, float time) const;
+    const std::string& SpriteOf(int joint, const Clip* clip, float time) const;
 
 private:
     Joint& AddJoint(const Data& settings, const Data* parent);

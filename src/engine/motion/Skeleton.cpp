@@ -53,14 +53,21 @@ Affine Skeleton::JointTransform(int joint) const {
 
 void Skeleton::Draw(Canvas& canvas) const {
     const Atlases& sprites = GetWorld().Assets().Sprites();
-    std::vector<Affine> places;
+    const float time = mCurrent.TimeAt(Now());
+    mPlaces.clear();
+    mShown.resize(mRig->Joints().size());
     for (const Rig::Joint& joint : mRig->Joints()) {
-        const int index = static_cast<int>(places.size());
+        const int index = static_cast<int>(mPlaces.size());
         const Rig::Pose pose = PoseOf(index);
-        places.push_back(joint.parent < 0 ? pose.Transform() : places[joint.parent] * pose.Transform());
-        if (const std::string sprite = mRig->SpriteOf(index, mCurrent.clip, mCurrent.TimeAt(Now()));
-            !sprite.empty())
-            canvas.Draw(sprites.Get(sprite), places.back(), pose.color, joint.additive);
+        mPlaces.push_back(joint.parent < 0 ? pose.Transform() : mPlaces[joint.parent] * pose.Transform());
+        const std::string& sprite = mRig->SpriteOf(index, mCurrent.clip, time);
+        if (sprite.empty())
+            continue;
+        // A name stands where the rig keeps it, so the same place is the same name, found already.
+        Shown& shown = mShown[index];
+        if (shown.name != &sprite)
+            shown = {&sprite, &sprites.Get(sprite)};
+        canvas.Draw(*shown.frame, mPlaces.back(), pose.color, joint.additive);
     }
 }
 

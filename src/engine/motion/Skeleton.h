@@ -7,6 +7,8 @@
 
 namespace orlivane {
 
+struct SpriteFrame;
+
 /// A figure of sprite parts on keyframed bones. Each time it becomes live it starts the template's clip, if
 /// it names one. The pose is worked out from the clock only when it is drawn or asked for.
 class Skeleton final : public Widget {
@@ -43,12 +45,21 @@ private:
     double Now() const;
     Rig::Pose PoseOf(int joint) const;
 
+    /// The sprite that a part showed when last drawn, by the name that the rig gave it.
+    struct Shown {
+        const std::string* name = nullptr;
+        const SpriteFrame* frame = nullptr;
+    };
+
     const Rig* mRig = nullptr;
     const Clip* mDefault = nullptr;
     Playing mCurrent;
     Playing mPrevious;
     float mBlendSeconds = 0.15f;
     bool mRealTime = false;
+    // For drawing, kept for their memory.
+    mutable std::vector<Affine> mPlaces;
+    mutable std::vector<Shown> mShown;
 };
 
 } // namespace orlivane

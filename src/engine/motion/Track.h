@@ -3,6 +3,7 @@
 #include "engine/motion/Ease.h"
 
 #include <algorithm>
+#include <string>
 #include <type_traits>
 
 namespace orlivane {
@@ -43,21 +44,32 @@ public:
 
     /// `fallback` is the value of an empty track.
     T At(float time, const T& fallback = {}) const {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return TextAt(time, fallback);
+        } else {
+            if (mKeys.empty())
+                return fallback;
+            const auto next = std::ranges::upper_bound(mKeys, time, {}, &Key::time);
+            if (next == mKeys.begin())
+                return next->value;
+            const Key& last = next[-1];
+            if (next == mKeys.end())
+                return last.value;
+            // Between two keys the progress lies in [0, 1), where the plain easing, by far the most common,
+            // leaves it as it is. Every particle looks up its tracks in every frame.
+            const float progress = (time - last.time) / (next->time - last.time);
+            return Lerp(last.value, next->value,
+                        next->ease == Ease::Linear ? progress : Eased(next->ease, progress));
+        }
+    }
+
+    /// A text, which jumps from key to key, where the track holds it rather than a copy; for an empty track
+    /// `fallback`, which must outlast the result.
+    const T& TextAt(float time, const T& fallback) const requires std::is_same_v<T, std::string> {
         if (mKeys.empty())
             return fallback;
         const auto next = std::ranges::upper_bound(mKeys, time, {}, &Key::time);
-        if (next == mKeys.begin())
-            return next->value;
-        const Key& last = next[-1];
-        if constexpr (!std::is_same_v<T, std::string>)
-            if (next != mKeys.end()) {
-                // Between two keys the progress lies in [0, 1), where the plain easing, by far the most
-                // common, leaves it as it is. Every particle looks up its tracks in every frame.
-                const float progress = (time - last.time) / (next->time - last.time);
-                return Lerp(last.value, next->value,
-                            next->ease == Ease::Linear ? progress : Eased(next->ease, progress));
-            }
-        return last.value;
+        return next == mKeys.begin() ? next->value : next[-1].value;
     }
 
 private:
