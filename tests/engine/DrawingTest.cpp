@@ -81,6 +81,36 @@ TEST_F(DrawingTest, ShowsWhatComesAndGoesDeepUnderHoldersThatDrawNothing) {
     shows("000000", "000000");
 }
 
+// A sprite with no picture is passed over, but only while it fades nothing below it; and it is drawn again
+// once it is given a picture.
+TEST_F(DrawingTest, AnEmptySpriteStillFadesWhatIsBelowItAndShowsWhatItIsGiven) {
+    Object& root = Show(R"(
+      - name: Holder
+        Sprite: {size: 75}
+        children: [{Sprite: {name: White, size: 50}}]
+      - {name: Tile, position: [200, 0], Sprite: {size: 50, color: ff0000}})");
+    auto& holder = root.Child("Holder").Get<Sprite>();
+    auto& tile = root.Child("Tile").Get<Sprite>();
+    const auto shows = [&](const char* left, const char* right) {
+        Draw();
+        EXPECT_EQ(At(0, 0), left);
+        EXPECT_EQ(At(200, 0), right);
+    };
+    shows("ffffff", "000000");
+    holder.SetAlpha(0.5f);
+    shows("808080", "000000");
+    holder.SetAlpha(1);
+    shows("ffffff", "000000");
+    holder.SetColor({1, 1, 1, 0.5f});
+    shows("808080", "000000");
+    tile.SetName("White");
+    shows("808080", "ff0000");
+    tile.SetName("");
+    shows("808080", "000000");
+    tile.SetName("White");
+    shows("808080", "ff0000");
+}
+
 TEST_F(DrawingTest, NestedPanelsClipAndFadeTogether) {
     Show(R"(
       - Panel: {clip: [200, 200], clipCentre: [0, 50], alpha: 0.8}

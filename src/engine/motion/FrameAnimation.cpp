@@ -30,6 +30,7 @@ void FrameAnimation::Load(const Data& settings) {
 
 void FrameAnimation::OnCreate() {
     Owner().Get<Sprite>().mAnimation = this;
+    Owner().RefreshDrawing();
     SetFrame(0);
 }
 

@@ -150,6 +150,14 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     return attached;
 }
 
+void Object::RefreshDrawing() {
+    mDrawing.clear();
+    for (const auto& component : mComponents)
+        if (component->AffectsDrawing())
+            mDrawing.push_back(component.get());
+    UpdateSlot();
+}
+
 /// The whole subtree is marked before any hook runs, so a hook sees a settled tree and is free to change it.
 void Object::UpdateActivity() {
     std::vector<Component*> affected;

@@ -139,6 +139,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return mComponents; }
     /// Those that affect drawing, in the same order.
     const std::vector<const Component*>& DrawingComponents() const { return mDrawing; }
+    /// After whether a component affects drawing may have changed.
+    void RefreshDrawing();
 
     // Routines
 

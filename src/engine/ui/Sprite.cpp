@@ -4,6 +4,7 @@
 #include "engine/motion/FrameAnimation.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -40,9 +41,21 @@ std::string_view Sprite::Name() const {
 
 void Sprite::SetName(std::string_view name) {
     if (name.empty())
-        mFrame = nullptr;
+        SetFrame(nullptr);
     else if (!mFrame || name != mFrame->name)
-        mFrame = &GetWorld().Assets().Sprites().Get(name);
+        SetFrame(&GetWorld().Assets().Sprites().Get(name));
+}
+
+void Sprite::SetFrame(const SpriteFrame* frame) {
+    const bool drawn = AffectsDrawing();
+    mFrame = frame;
+    if (drawn != AffectsDrawing())
+        Owner().RefreshDrawing();
+}
+
+void Sprite::FadingChanged() {
+    if (!mFrame && !mAnimation)
+        Owner().RefreshDrawing();
 }
 
 const SpriteFrame* Sprite::Frame() const {
@@ -90,6 +103,7 @@ void Sprite::Load(const Data& settings) {
     SetFlip(settings.Get("flipX", false), settings.Get("flipY", false));
     settings.Read("additive", mAdditive);
     settings.Read("keepAspect", mKeepAspect);
+    Owner().RefreshDrawing();
 }
 
 Vec2 Sprite::NaturalSize() const {

@@ -19,7 +19,7 @@ public:
     /// An empty name shows nothing; an unknown one is a FatalError.
     void SetName(std::string_view name);
     /// The same for a sprite that was looked up beforehand, and must last as long as it is shown.
-    void SetFrame(const SpriteFrame* frame) { mFrame = frame; }
+    void SetFrame(const SpriteFrame* frame);
     /// What it shows now, which a FrameAnimation on its object decides if there is one.
     const SpriteFrame* Frame() const;
 
@@ -29,6 +29,9 @@ public:
     void SetFlip(bool x, bool y) { mMirror = {x ? -1 : 1, y ? -1 : 1}; }
 
     void Draw(Canvas& canvas) const override;
+    /// One that shows nothing and fades nothing is passed over by drawing: an empty holder of a picture
+    /// that may come, as each cell of a board has several.
+    bool AffectsDrawing() const override { return mFrame || mAnimation || Alpha() != 1; }
 
 protected:
     void Load(const Data& settings) override;
@@ -37,6 +40,7 @@ private:
     friend class FrameAnimation;
 
     Vec2 NaturalSize() const override;
+    void FadingChanged() override;
     Vec2 DrawnSize() const;
     Rect FilledPart(Vec2 size) const;
 

@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <utility>
+
 namespace orlivane {
 
 class Canvas;
@@ -20,9 +22,18 @@ public:
     Rect Bounds() const { return Placed(Size()); }
 
     Color GetColor() const { return mColor; }
-    void SetColor(Color color) { mColor = color; }
+    void SetColor(Color color) {
+        const float alpha = std::exchange(color.a, mColor.a);
+        mColor = color;
+        SetAlpha(alpha);
+    }
     float Alpha() const { return mColor.a; }
-    void SetAlpha(float alpha) { mColor.a = alpha; }
+    void SetAlpha(float alpha) {
+        const bool faded = mColor.a != 1;
+        mColor.a = alpha;
+        if (faded != (alpha != 1))
+            FadingChanged();
+    }
     /// Among the widgets of one panel depth, the higher lies on top.
     int Depth() const { return mDepth; }
     void SetDepth(int depth) { mDepth = depth; }
@@ -40,6 +51,8 @@ protected:
     void LoadAppearance(const Data& settings);
 
     virtual Vec2 NaturalSize() const { return Vec2{0}; }
+    /// The alpha has come to fade what lies below, or has stopped doing so.
+    virtual void FadingChanged() {}
     Vec2 GivenSize() const { return mSize; }
     /// A rectangle of that size, with its pivot on the origin.
     Rect Placed(Vec2 size) const { return {-mPivot * size, (1.f - mPivot) * size}; }
