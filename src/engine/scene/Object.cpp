@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cxxabi.h>
-#include <ranges>
 
 namespace orlivane {
 
@@ -120,8 +119,9 @@ std::unique_ptr<Object> Object::Detach() {
 
 /// From the last child back, as the one that has just been adopted is the one most often asked for.
 Object::ChildSlot& Object::Slot() const {
-    return *std::ranges::find_if(mParent->mChildren | std::views::reverse,
-                                 [this](const ChildSlot& child) { return child.object.get() == this; });
+    std::vector<ChildSlot>& siblings = mParent->mChildren;
+    return *std::find_if(siblings.rbegin(), siblings.rend(),
+                         [this](const ChildSlot& child) { return child.object.get() == this; });
 }
 
 bool Object::Fill(ChildSlot& slot) const {

@@ -544,9 +544,9 @@ private:
             ShapedLine alone = ShapeAlone(std::string(1, c));
             if (alone.glyphs.size() == 1 && alone.glyphs[0].x == 0 && alone.glyphs[0].y == 0 &&
                 alone.width == alone.glyphs[0].advance) {
-                figure.emplace(alone.glyphs[0], Owned<PangoFont, g_object_unref>(),
-                               std::string(alone.glyphs[0].fontName));
-                figure->font.reset(PANGO_FONT(g_object_ref(figure->glyph.font)));
+                const ShapedGlyph& glyph = alone.glyphs[0];
+                figure = Figure{glyph, Owned<PangoFont, g_object_unref>(PANGO_FONT(g_object_ref(glyph.font))),
+                                std::string(glyph.fontName)};
                 figure->glyph.fontName = figure->fontName;
             }
         }
