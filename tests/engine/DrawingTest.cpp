@@ -111,6 +111,57 @@ TEST_F(DrawingTest, AnEmptySpriteStillFadesWhatIsBelowItAndShowsWhatItIsGiven) {
     shows("808080", "ff0000");
 }
 
+// Sprites, particles and skeletons draw on several threads while texts wait their turn: the list must come
+// out as it does when every widget draws in turn, with no helpers, with the same quads in the same batches.
+// The texts' pages belong to each painter, so pictures are told apart by the order in which they first come.
+TEST_F(DrawingTest, HelpersDrawTheListThatOneThreadDraws) {
+    std::string children;
+    for (int i = 0; i < 90; ++i) {
+        const std::string at = fmt::format("position: [{}, {}]", i % 9 * 70 - 280, i / 9 * 60 - 270);
+        const int depth = i % 4;
+        switch (i % 3) {
+        case 0:
+            children +=
+                fmt::format("\n      - {{{}, Sprite: {{name: White, size: 40, depth: {}}}}}", at, depth);
+            break;
+        case 1:
+            children += fmt::format("\n      - {{{}, Particles: {{sprites: White, burst: 12, speed: [0, 90], "
+                                    "size: [4, 14], depth: {}}}}}",
+                                    at, depth);
+            break;
+        default:
+            children += fmt::format("\n      - {{{}, Label: {{text: '{}', size: 20, depth: {}}}}}", at,
+                                    i * 37, depth);
+        }
+    }
+    Show(R"(
+  - Panel: {clip: [500, 500]}
+    children:)" +
+         children);
+    RunFor(0.2f);
+
+    const auto described = [&](Painter& painter) {
+        std::vector<const Picture*> pictures;
+        std::string all;
+        for (const DrawList::Batch& batch : painter.Paint(world).Batches()) {
+            const auto known = std::ranges::find(pictures, batch.picture);
+            all += fmt::format("picture {}, clip {},{} {},{}:", known - pictures.begin(), batch.clip.min.x,
+                               batch.clip.min.y, batch.clip.max.x, batch.clip.max.y);
+            if (known == pictures.end())
+                pictures.push_back(batch.picture);
+            for (const Quad& quad : batch.quads)
+                for (const Vertex& corner : quad)
+                    all += fmt::format(" {},{}", corner.position.x, corner.position.y);
+            all += "\n";
+        }
+        return all;
+    };
+    Painter alone(0), helped(3);
+    const std::string expected = described(alone);
+    EXPECT_GT(std::ranges::count(expected, '\n'), 2);
+    EXPECT_EQ(described(helped), expected);
+}
+
 TEST_F(DrawingTest, NestedPanelsClipAndFadeTogether) {
     Show(R"(
       - Panel: {clip: [200, 200], clipCentre: [0, 50], alpha: 0.8}

@@ -22,6 +22,7 @@ public:
     void SetTextureOffset(float offset) { mTextureOffset = offset; }
 
     void Draw(Canvas& canvas) const override;
+    bool DrawsOnAnyThread() const override { return true; }
 
 protected:
     void Load(const Data& settings) override;

@@ -20,6 +20,7 @@ public:
     void Play();
 
     void Draw(Canvas& canvas) const override;
+    bool DrawsOnAnyThread() const override { return true; }
 
 protected:
     void Load(const Data& settings) override;

@@ -26,6 +26,7 @@ public:
     Affine JointTransform(int joint) const;
 
     void Draw(Canvas& canvas) const override;
+    bool DrawsOnAnyThread() const override { return true; }
 
 protected:
     void Load(const Data& settings) override;

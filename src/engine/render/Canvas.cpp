@@ -1,5 +1,6 @@
 #include "engine/render/Canvas.h"
 
+#include "engine/base/FatalError.h"
 #include "engine/base/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/TextCache.h"
@@ -86,7 +87,9 @@ void Canvas::DrawStrip(const SpriteFrame& frame, const Strip& strip) {
 }
 
 void Canvas::DrawText(const TextBlock& block, Vec2 pivot) {
-    const TextCache::Entry& text = mTexts.Get(block, mList);
+    if (!mTexts)
+        throw FatalError("a text can't be drawn on another thread, as its pictures are shared");
+    const TextCache::Entry& text = mTexts->Get(block, *mList);
     for (const auto& [frame, area] : text.pieces)
         DrawPart(frame, {Vec2{0}, Vec2{1}}, area, {.origin = -pivot * text.box});
 }
@@ -97,11 +100,14 @@ void Canvas::AddQuad(const SpriteFrame& frame, const Rect& part, const std::arra
     const Vec2 low = frame.lowerLeft + span * part.min;
     const Vec2 high = frame.lowerLeft + span * part.max;
     const auto bytes = Premultiplied(color * mTint, additive);
-    mList.Add(*frame.picture, mClip,
-              {{{onScreen[0], low, bytes},
-                {onScreen[1], {high.x, low.y}, bytes},
-                {onScreen[2], high, bytes},
-                {onScreen[3], {low.x, high.y}, bytes}}});
+    const Quad quad{{{onScreen[0], low, bytes},
+                     {onScreen[1], {high.x, low.y}, bytes},
+                     {onScreen[2], high, bytes},
+                     {onScreen[3], {low.x, high.y}, bytes}}};
+    if (mLaid)
+        mLaid->push_back({frame.picture, quad});
+    else
+        mList->Add(*frame.picture, mClip, quad);
 }
 
 } // namespace orlivane

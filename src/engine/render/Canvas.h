@@ -4,11 +4,13 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace orlivane {
 
 class DrawList;
 class TextCache;
+struct LaidQuad;
 struct TextBlock;
 
 /// What a widget draws on. Positions are in the space of the widget's object, and every colour is multiplied
@@ -30,7 +32,10 @@ public:
 
     /// `clip` is in screen space.
     Canvas(DrawList& list, TextCache& texts, const Affine& toScreen, Color tint, const Rect& clip)
-        : mList(list), mTexts(texts), mToScreen(toScreen), mTint(tint), mClip(clip) {}
+        : mList(&list), mTexts(&texts), mToScreen(toScreen), mTint(tint), mClip(clip) {}
+    /// One that sets its quads down in `quads`, for a widget that draws on another thread. It draws no text.
+    Canvas(std::vector<LaidQuad>& quads, const Affine& toScreen, Color tint, const Rect& clip)
+        : mLaid(&quads), mToScreen(toScreen), mTint(tint), mClip(clip) {}
 
     /// Maps the object's space into the world, for what must stay put while the object moves.
     Affine ToWorld() const;
@@ -51,8 +56,10 @@ private:
     void AddQuad(const SpriteFrame& frame, const Rect& part, const std::array<Vec2, 4>& onScreen, Color color,
                  bool additive);
 
-    DrawList& mList;
-    TextCache& mTexts;
+    // Where the quads go: a list and the texts painted for it, or quads laid aside.
+    DrawList* mList = nullptr;
+    TextCache* mTexts = nullptr;
+    std::vector<LaidQuad>* mLaid = nullptr;
     Affine mToScreen;
     Color mTint;
     Rect mClip;

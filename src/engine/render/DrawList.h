@@ -22,6 +22,12 @@ struct Vertex {
 /// Four corners, going round.
 using Quad = std::array<Vertex, 4>;
 
+/// A quad drawn apart from the list, to be laid into it later in the order drawn.
+struct LaidQuad {
+    const Picture* picture;
+    Quad quad;
+};
+
 /// One frame as plain data, for a back end to draw or a test to read.
 class DrawList {
 public:

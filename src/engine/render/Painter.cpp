@@ -7,12 +7,15 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace orlivane {
 
 namespace {
 
 constexpr float kLeastVisibleAlpha = 0.5f / 255;
+/// Widgets to a run: enough that taking one is a small part of its work, few enough to share out evenly.
+constexpr std::size_t kRunLength = 32;
 
 /// Flipping the sign bit orders signed numbers as unsigned ones.
 std::uint64_t Ordered(int depth) {
@@ -21,8 +24,16 @@ std::uint64_t Ordered(int depth) {
 
 } // namespace
 
+Color Painter::TintOf(const Widget& widget, const Context& context) {
+    return widget.GetColor().WithAlpha(widget.Alpha() * context.alpha);
+}
+
 Painter::Rank Painter::Rank::Of(int panelDepth, int depth, std::size_t item) {
     return {Ordered(panelDepth) << 32 | Ordered(depth), item};
+}
+
+int Painter::DefaultHelpers() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
 }
 
 const DrawList& Painter::Paint(const World& world) {
@@ -32,15 +43,41 @@ const DrawList& Painter::Paint(const World& world) {
     Collect(world.Root(), {worldToScreen, {Vec2{0}, screen::kSize}});
     std::ranges::sort(mOrder);
 
+    // With helpers, the widgets that may draw on any thread lay their quads aside first, a run of the order
+    // at a time; then all go into the list in order, the rest drawing there as they come.
+    const bool helped = mWorkers.Helpers() > 0;
+    mRuns.resize(helped ? (mOrder.size() + kRunLength - 1) / kRunLength : 0);
+    mWorkers.Run(mRuns.size(), [this](std::size_t run) { LayAside(run); });
     mList.Clear();
     mTexts.BeginFrame();
-    for (const Rank& rank : mOrder) {
-        const auto& [widget, context] = mItems[rank.item];
-        const Color tint = widget->GetColor().WithAlpha(widget->Alpha() * context.alpha);
-        Canvas canvas(mList, mTexts, context.toScreen, tint, context.clip);
+    for (std::size_t i = 0; i < mOrder.size(); ++i) {
+        const auto& [widget, context] = mItems[mOrder[i].item];
+        if (helped && widget->DrawsOnAnyThread()) {
+            const Run& run = mRuns[i / kRunLength];
+            const std::size_t end = run.ends[i % kRunLength];
+            for (std::size_t quad = i % kRunLength > 0 ? run.ends[i % kRunLength - 1] : 0; quad < end; ++quad)
+                mList.Add(*run.quads[quad].picture, context.clip, run.quads[quad].quad);
+            continue;
+        }
+        Canvas canvas(mList, mTexts, context.toScreen, TintOf(*widget, context), context.clip);
         widget->Draw(canvas);
     }
     return mList;
+}
+
+void Painter::LayAside(std::size_t number) {
+    Run& run = mRuns[number];
+    run.quads.clear();
+    run.ends.clear();
+    const std::size_t end = std::min(mOrder.size(), (number + 1) * kRunLength);
+    for (std::size_t i = number * kRunLength; i < end; ++i) {
+        const auto& [widget, context] = mItems[mOrder[i].item];
+        if (widget->DrawsOnAnyThread()) {
+            Canvas canvas(run.quads, context.toScreen, TintOf(*widget, context), context.clip);
+            widget->Draw(canvas);
+        }
+        run.ends.push_back(run.quads.size());
+    }
 }
 
 void Painter::Collect(const Object& object, Context context) {

@@ -29,6 +29,7 @@ public:
     void SetFlip(bool x, bool y) { mMirror = {x ? -1 : 1, y ? -1 : 1}; }
 
     void Draw(Canvas& canvas) const override;
+    bool DrawsOnAnyThread() const override { return true; }
     /// One that shows nothing and fades nothing is passed over by drawing: an empty holder of a picture
     /// that may come, as each cell of a board has several.
     bool AffectsDrawing() const override { return mFrame || mAnimation || Alpha() != 1; }

@@ -41,6 +41,9 @@ public:
     /// The canvas is already in the object's space and tinted with the widget's colour. A run must go the
     /// same way whether or not this is ever called.
     virtual void Draw(Canvas& /*canvas*/) const {}
+    /// Whether Draw may run on another thread while other widgets draw: it changes nothing but the widget's
+    /// own, and draws no text.
+    virtual bool DrawsOnAnyThread() const { return false; }
 
     const Widget* AsWidget() const final { return this; }
 
