@@ -16,9 +16,11 @@ void Skeleton::Load(const Data& settings) {
     settings.Read("blend", mBlendSeconds);
     settings.Read("realTime", mRealTime);
 
-    // A misspelt sprite is to fail now, drawn or not.
+    // A misspelt sprite is to fail now, drawn or not. The atlases are found here, as drawing may happen on
+    // several threads at once, and the first to ask for them would load them.
+    mSprites = &GetWorld().Assets().Sprites();
     for (const Data& part : settings["parts"].Items())
-        GetWorld().Assets().Sprites().Get(part["sprite"]);
+        mSprites->Get(part["sprite"]);
 }
 
 void Skeleton::OnEnable() {
@@ -52,7 +54,6 @@ Affine Skeleton::JointTransform(int joint) const {
 }
 
 void Skeleton::Draw(Canvas& canvas) const {
-    const Atlases& sprites = GetWorld().Assets().Sprites();
     const float time = mCurrent.TimeAt(Now());
     mPlaces.clear();
     mShown.resize(mRig->Joints().size());
@@ -66,7 +67,7 @@ void Skeleton::Draw(Canvas& canvas) const {
         // A name stands where the rig keeps it, so the same place is the same name, found already.
         Shown& shown = mShown[index];
         if (shown.name != &sprite)
-            shown = {&sprite, &sprites.Get(sprite)};
+            shown = {&sprite, &mSprites->Get(sprite)};
         canvas.Draw(*shown.frame, mPlaces.back(), pose.color, joint.additive);
     }
 }

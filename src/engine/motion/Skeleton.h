@@ -7,6 +7,7 @@
 
 namespace orlivane {
 
+class Atlases;
 struct SpriteFrame;
 
 /// A figure of sprite parts on keyframed bones. Each time it becomes live it starts the template's clip, if
@@ -53,6 +54,7 @@ private:
     };
 
     const Rig* mRig = nullptr;
+    const Atlases* mSprites = nullptr;
     const Clip* mDefault = nullptr;
     Playing mCurrent;
     Playing mPrevious;
