@@ -103,12 +103,20 @@ TEST_F(Store, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
 }
 
 TEST_F(Store, ADamagedFileThatStillReadsIsReplacedAndLosesNothing) {
-    constexpr std::size_t kWriteVersion = 18;
-    constexpr std::size_t kFreePageCount = 39;
-    for (const std::size_t place : {kWriteVersion, kFreePageCount}) {
-        const std::filesystem::path file = folder.Path() / std::to_string(place);
+    // Bytes 18 and 19 of the header give the versions needed to write and to read the file; 2 and 2 say it
+    // keeps a write-ahead log, 1 and 1 a rollback journal, as another tool may leave it.
+    const struct {
+        std::size_t place;
+        std::string_view bytes;
+    } spoilt[] = {
+        {18, "\x7f"},     // a newer writer, with a write-ahead log
+        {18, "\x03\x01"}, // a newer writer, with a rollback journal
+        {39, "\x7f"},     // more free pages than the file has
+    };
+    for (const auto& [place, bytes] : spoilt) {
+        const std::filesystem::path file = folder.Path() / fmt::format("{}-{}", place, bytes.size());
         Stores(file).checked.SetInt("iCoin", 600);
-        WriteFile(file, ReadFile(file).replace(place, 1, "\x7f"));
+        WriteFile(file, ReadFile(file).replace(place, bytes.size(), bytes));
         CaptureStderr();
         Stores(file).checked.SetInt("StarCount", 3);
         EXPECT_THAT(GetCapturedStderr(), HasSubstr("unreadable-1"));

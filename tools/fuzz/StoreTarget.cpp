@@ -42,6 +42,12 @@ std::string SampleFile() {
     return ReadFile(folder.Path() / "sample");
 }
 
+/// The same file as another tool may leave it, with a rollback journal in place of the write-ahead log: the
+/// header's versions to write and to read it, bytes 18 and 19, say which.
+std::string WithRollbackJournal(std::string file) {
+    return file.replace(18, 2, "\x01\x01");
+}
+
 /// A start of the game over spoilt values, or a save file with spoilt bytes.
 class StoreTarget final : public Target {
 public:
@@ -77,7 +83,8 @@ private:
     bool TryFile(Mutator& mutator) const {
         const TempFolder folder;
         const std::filesystem::path path = folder.Path() / "progress.db";
-        WriteFile(path, mutator.OneIn(4) ? mutator.Spoil(mSampleFile) : mutator.Dent(mSampleFile));
+        const std::string& sample = mutator.Pick(mSampleFiles);
+        WriteFile(path, mutator.OneIn(4) ? mutator.Spoil(sample) : mutator.Dent(sample));
         const std::string key = std::to_string(mutator.Below(kValuesInFile));
         {
             SaveFile file(path);
@@ -92,7 +99,7 @@ private:
     }
 
     CoreRun::Assets mAssets;
-    const std::string mSampleFile = SampleFile();
+    const std::string mSampleFiles[2] = {SampleFile(), WithRollbackJournal(SampleFile())};
 };
 
 } // namespace

@@ -27,6 +27,11 @@ void Bind(const Statement& statement, int index, const std::string& text) {
     sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// Whether the system lets us change the file, and make its journal beside it.
+bool CanBeWritten(const std::filesystem::path& file) {
+    return access(file.c_str(), W_OK) == 0 && access(file.parent_path().c_str(), W_OK) == 0;
+}
+
 } // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const {
@@ -34,6 +39,7 @@ void Database::Closer::operator()(sqlite3* connection) const {
 }
 
 bool Database::Open(const std::filesystem::path& file, StoredValues& values) {
+    mWritable = CanBeWritten(file);
     const bool opened = Connect(FileLink(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) &&
                         Execute("PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL;"
                                 "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL)"
@@ -51,9 +57,8 @@ bool Database::Peek(const std::filesystem::path& file, StoredValues& values) {
 }
 
 bool Database::HasHiddenDamage() {
-    // A header with a wrong version makes a file read-only that the system would let us write.
     if (sqlite3_db_readonly(mConnection.get(), "main"))
-        return access(sqlite3_db_filename(mConnection.get(), "main"), W_OK) == 0;
+        return mWritable;
     if (!WriteRows({}))
         return IsDamaged();
 
@@ -71,7 +76,15 @@ bool Database::Write(const StoredValues& values) {
 }
 
 bool Database::IsDamaged() const {
-    return mErrorCode == SQLITE_CORRUPT || mErrorCode == SQLITE_NOTADB || mErrorCode == SQLITE_ERROR;
+    switch (mErrorCode) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR: return true;
+    // A header that names a newer way of writing makes the file read-only to us, in either journal mode,
+    // though the system would let us write it.
+    case SQLITE_READONLY: return mWritable;
+    default: return false;
+    }
 }
 
 bool Database::Connect(const std::string& name, int flags) {

@@ -24,7 +24,8 @@ public:
     bool Write(const StoredValues& values);
 
     const std::string& Error() const { return mError; }
-    /// The fault lies in the file's content, not in the disk or a lock.
+    /// The fault lies in the file's content, not in the disk or a lock. A file that reads but that its header
+    /// keeps from being written, in a folder that can be written, counts as damaged.
     bool IsDamaged() const;
 
 private:
@@ -39,6 +40,8 @@ private:
     bool Expect(int expected, int result);
 
     std::unique_ptr<sqlite3, Closer> mConnection;
+    /// The system would let us write the file opened last.
+    bool mWritable = false;
     int mErrorCode = 0;
     std::string mError;
 };

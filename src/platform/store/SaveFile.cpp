@@ -43,9 +43,14 @@ void SaveFile::Open() {
 void SaveFile::RecoverFromFailedOpen() {
     Warn("{}: {}", mFile->string(), mDatabase.Error());
 
-    // A full or read-only disk also fails the open, and must not cost the player a sound file.
-    if (!mDatabase.IsDamaged() && mDatabase.Peek(*mFile, mValues))
+    // A full or read-only disk also fails the open, and must not cost the player a sound file. A damaged
+    // file that still reads gives its values to a new one.
+    const bool damaged = mDatabase.IsDamaged();
+    if (mDatabase.Peek(*mFile, mValues)) {
+        if (damaged)
+            Rebuild();
         return;
+    }
     if (MoveAside("the game starts afresh"))
         mDatabase.Open(*mFile, mValues);
 }
