@@ -1,3 +1,4 @@
+#include "Watchdog.h"
 #include "engine/base/Files.h"
 #include "platform/Json.h"
 #include "platform/analytics/EventLog.h"
@@ -7,6 +8,7 @@
 #include "platform/store/PlayerFiles.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace orlivane {
 namespace {
@@ -40,6 +42,16 @@ TEST(EventLog, AFullFileKeepsItsNewestLinesWhole) {
     EXPECT_GT(lines.size(), EventLog::kLargestFile / 3);
     EXPECT_TRUE(ParseJsonObject(lines.substr(0, lines.find('\n'))));
     EXPECT_THAT(lines, testing::EndsWith("{\"number\":300}}\n"));
+}
+
+TEST(EventLog, APipeInPlaceOfTheFileIsNotWaitedOn) {
+    const Watchdog watchdog;
+    const ScriptedDevice device;
+    EventLog log(device);
+    create_directories(log.File().parent_path());
+    ASSERT_EQ(mkfifo(log.File().c_str(), 0600), 0);
+    log.LogAppEvent("c_item_get", {});
+    EXPECT_EQ(std::filesystem::status(log.File()).type(), std::filesystem::file_type::fifo);
 }
 
 class Inbox : public testing::Test {
@@ -131,6 +143,33 @@ TEST_F(LocalGames, RecordsKeepTheBestAndOnlyWhileSignedIn) {
     EXPECT_TRUE(games.IsUnlocked("first"));
     EXPECT_FALSE(games.IsUnlocked("half"));
     EXPECT_THAT(games.Standings("board"), ElementsAre(FieldsAre("Bo", 40), FieldsAre("Ann", 27)));
+}
+
+TEST_F(LocalGames, NothingPlantedInASharedFolderIsFollowedOrWaitedOn) {
+    using std::filesystem::file_type;
+    const Watchdog watchdog;
+    const std::filesystem::path victim = folder.Path() / "victim";
+    WriteFile(victim, "precious");
+    create_directories(savedGames);
+    // Where each file's draft used to be written, and in the places of the files themselves.
+    create_symlink(victim, savedGames / "Ann.record.draft");
+    ASSERT_EQ(mkfifo((savedGames / "Ann.info.draft").c_str(), 0600), 0);
+    create_symlink(victim, savedGames / "Ann.save");
+    ASSERT_EQ(mkfifo((savedGames / "Bo.record").c_str(), 0600), 0);
+
+    LocalGameServices games = SignedIn("Ann");
+    games.ReportScore(5, "board");
+    SavedGameStatus read = SavedGameStatus::Success;
+    games.ReadSavedGame("Ann", [&](SavedGameStatus status, const std::string&) { read = status; });
+    games.CommitSavedGame("Ann", {.bytes = "new"}, [](SavedGameStatus) {});
+    games.Step();
+
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(read, SavedGameStatus::InternalError);
+    EXPECT_THAT(games.Standings("board"), ElementsAre(FieldsAre("Ann", 5)));
+    for (const char* name : {"Ann.record", "Ann.save", "Ann.info"})
+        EXPECT_EQ(symlink_status(savedGames / name).type(), file_type::regular) << name;
+    EXPECT_EQ(ReadFile(savedGames / "Ann.save"), "new");
 }
 
 } // namespace

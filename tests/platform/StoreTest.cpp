@@ -1,3 +1,4 @@
+#include "Watchdog.h"
 #include "engine/base/Files.h"
 #include "engine/base/TempFolder.h"
 #include "platform/store/KeyValueStore.h"
@@ -6,6 +7,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -124,6 +126,33 @@ TEST_F(Store, ADamagedFileThatStillReadsIsReplacedAndLosesNothing) {
         const Stores run(file);
         EXPECT_EQ(run.checked.GetInt("iCoin"), 600);
         EXPECT_EQ(run.checked.GetInt("StarCount"), 3);
+    }
+}
+
+TEST_F(Store, WhatIsNoFileIsSetAsideRatherThanWaitedOnOrRefused) {
+    using std::filesystem::file_type;
+    const Watchdog watchdog;
+    // In the save file's own place a pipe is all there is; beside it, where the journal goes, a link or a
+    // pipe stands in for a file that the database can't do without.
+    for (const std::string_view name : {"", "-wal", "-shm"}) {
+        const std::filesystem::path file = folder.Path() / fmt::format("save{}.db", name);
+        const std::string planted = file.string() + std::string(name);
+        Stores(file).checked.SetInt("iCoin", 600);
+        std::filesystem::remove(planted);
+        if (name == "-wal")
+            create_symlink(folder.Path() / "elsewhere", planted);
+        else
+            ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+
+        CaptureStderr();
+        Stores(file).checked.SetInt("StarCount", 3);
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("unreadable-1")) << name;
+        const Stores run(file);
+        EXPECT_EQ(run.checked.GetInt("StarCount"), 3) << name;
+        EXPECT_EQ(run.checked.GetInt("iCoin"), name.empty() ? 0 : 600) << name;
+        EXPECT_NE(symlink_status(std::filesystem::path(planted + ".unreadable-1")).type(),
+                  file_type::not_found)
+            << name;
     }
 }
 

@@ -4,8 +4,6 @@
 #include "platform/device/Device.h"
 #include "platform/store/PlayerFiles.h"
 
-#include <fstream>
-
 namespace orlivane {
 
 EventLog::EventLog(const Device& device) : mDevice(device), mFile(device.PlayerFolder() / "events.jsonl") {}
@@ -33,7 +31,7 @@ void EventLog::Append(std::string_view kind, std::string_view name, const EventP
         '\n';
 
     MakeRoomFor(line.size());
-    std::ofstream(mFile, std::ios::app | std::ios::binary) << line;
+    AppendToPlayerFile(mFile, line);
 }
 
 void EventLog::MakeRoomFor(std::size_t size) const {

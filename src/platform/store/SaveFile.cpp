@@ -6,6 +6,27 @@ namespace orlivane {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+/// Neither missing nor an ordinary file, as far as can be told.
+bool IsStrange(const fs::file_status& status) {
+    using enum fs::file_type;
+    return status.type() != regular && status.type() != not_found && status.type() != none;
+}
+
+/// The first "<file>.unreadable-N" that holds nothing, not even a link.
+std::string AsideName(const fs::path& file) {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number)
+        aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    return aside;
+}
+
+} // namespace
+
 SaveFile::SaveFile(fs::path file) : mFile(std::move(file)) {
     Open();
 }
@@ -34,6 +55,7 @@ void SaveFile::Transaction(const std::function<void()>& changes) {
 void SaveFile::Open() {
     std::error_code ignored; // a folder that can't be made shows as a failed open
     fs::create_directories(mFile->parent_path(), ignored);
+    SetAsideWhatIsNoFile();
     if (!mDatabase.Open(*mFile, mValues))
         RecoverFromFailedOpen();
     else if (mDatabase.HasHiddenDamage())
@@ -64,16 +86,30 @@ void SaveFile::Rebuild() {
     Flush();
 }
 
-bool SaveFile::MoveAside(std::string_view sequel) const {
+/// SQLite would wait for ever on a pipe in the file's place, and won't write beside a link or a pipe left
+/// where it keeps its journal, so the save could never again be written. The file may be a link to a file.
+void SaveFile::SetAsideWhatIsNoFile() const {
     std::error_code error;
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.unreadable-{}", mFile->string(), number);
+    if (IsStrange(fs::status(*mFile, error)))
+        MoveAside("the game starts afresh");
+    for (const char* companion : kCompanions) {
+        const std::string journal = mFile->string() + companion;
+        if (!IsStrange(fs::symlink_status(journal, error)))
+            continue;
+        const std::string aside = AsideName(journal);
+        fs::rename(journal, aside, error);
+        if (!error)
+            Warn("{} is not a file that the save can use; it is kept as {}", journal, aside);
+    }
+}
 
+bool SaveFile::MoveAside(std::string_view sequel) const {
+    const std::string aside = AsideName(*mFile);
+    std::error_code error;
     fs::rename(*mFile, aside, error);
     if (error)
         return false;
-    for (const char* companion : {"-wal", "-shm"})
+    for (const char* companion : kCompanions)
         fs::rename(mFile->string() + companion, aside + companion, error);
     Warn("the save file is damaged or can't be read; it is kept as {}, and {}", aside, sequel);
     return true;

@@ -15,8 +15,8 @@ class SaveFile {
 public:
     /// In memory only.
     SaveFile() = default;
-    /// A file that can't be read is moved aside, and this one starts empty. So is one that is damaged but
-    /// still reads, and this one takes over its values.
+    /// A file that can't be read is moved aside, and this one starts empty; so is a pipe or anything else
+    /// that is not a file. So is one that is damaged but still reads, and this one takes over its values.
     explicit SaveFile(std::filesystem::path file);
 
     /// Null if the key is missing.
@@ -27,6 +27,7 @@ public:
 
 private:
     void Open();
+    void SetAsideWhatIsNoFile() const;
     void RecoverFromFailedOpen();
     void Rebuild();
     bool MoveAside(std::string_view sequel) const;
