@@ -5,6 +5,7 @@
 #include "engine/window/Window.h"
 #include "platform/Warn.h"
 #include "platform/device/SystemDevice.h"
+#include "platform/store/PlayerFolderLock.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) try {
     Resources resources;
     Tables tables(resources);
     SystemDevice device;
+    // Before the window: a second copy on the same files stops without showing one.
+    const auto folder = PlayerFolderLock::Hold(device.PlayerFolder());
     // Opening the window connects to the display and loads its graphics driver, which takes a while: the
     // sound device and the game are made meanwhile. Neither touches the window, and the game runs once both
     // are made.

@@ -8,6 +8,7 @@
 #include "platform/net/CurlHttp.h"
 #include "platform/net/OfflineHttp.h"
 #include "platform/push/PushInbox.h"
+#include "platform/store/PlayerFolderLock.h"
 #include "platform/store/SaveFile.h"
 
 namespace orlivane {
@@ -23,7 +24,8 @@ std::unique_ptr<Http> MakeHttp(bool offline) {
 
 struct Platform::Providers {
     Providers(const Device& device, const PlatformOptions& options)
-        : file(options.inMemory ? SaveFile() : SaveFile(device.PlayerFolder() / "progress.db")),
+        : folder(options.inMemory ? nullptr : PlayerFolderLock::Hold(device.PlayerFolder())),
+          file(options.inMemory ? SaveFile() : SaveFile(device.PlayerFolder() / "progress.db")),
           plain(file),
           checked(file, options.settings.tamperKey),
           http(MakeHttp(options.offline)),
@@ -31,6 +33,8 @@ struct Platform::Providers {
           events(device),
           inbox(device.PlayerFolder() / "inbox") {}
 
+    /// Taken before anything in the folder is read, and let go after everything is written.
+    std::shared_ptr<const PlayerFolderLock> folder;
     SaveFile file;
     KeyValueStore plain;
     KeyValueStore checked;

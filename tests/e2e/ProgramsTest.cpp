@@ -61,6 +61,12 @@ TEST_F(Programs, AFailureIsOneLineAndStatusOne) {
         {"$BIN/playtest script - --tables missing", "--tables"},
         {"echo junk >MapData_Kor; echo start | $BIN/playtest script - --tables .", "Table/MapData_Kor"},
         {"SDL_VIDEODRIVER=x11 DISPLAY= XDG_DATA_HOME=$PWD $BIN/orlivane", "orlivane: "},
+        // A second copy on the same player's files, before it opens a window.
+        {"mkdir -p orlivane && flock -o orlivane/lock env SDL_VIDEODRIVER=x11 DISPLAY= XDG_DATA_HOME=$PWD "
+         "$BIN/orlivane",
+         "another copy of the game is running"},
+        {"mkdir p && echo start | flock -o p/lock $BIN/playtest script - --profile p",
+         "line 1: another copy of the game is running"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Shell(command);

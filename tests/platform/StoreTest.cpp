@@ -2,10 +2,12 @@
 #include "engine/base/Files.h"
 #include "engine/base/TempFolder.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerFolderLock.h"
 #include "platform/store/SaveFile.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -182,6 +184,25 @@ TEST_F(Store, StartingOnAFullDiskKeepsTheProgress) {
     EXPECT_THAT(GetCapturedStderr(), Not(HasSubstr("afresh")));
     EXPECT_EQ(coins, 600);
     EXPECT_EQ(Stores(path).checked.GetInt("iCoin"), 600);
+}
+
+TEST_F(Store, APlayersFolderIsHeldOnceForAProcessUntilItsLastHolderLetsGo) {
+    const std::filesystem::path profile = folder.Path() / "profile";
+    // As another process would find it.
+    const auto isFree = [&] {
+        const int other = open((profile / "lock").c_str(), O_RDWR | O_CLOEXEC);
+        const bool free = flock(other, LOCK_EX | LOCK_NB) == 0;
+        close(other);
+        return free;
+    };
+    auto first = PlayerFolderLock::Hold(profile);
+    auto second = PlayerFolderLock::Hold(profile / "." / "");
+    EXPECT_EQ(first, second);
+    first.reset();
+    EXPECT_FALSE(isFree());
+    second.reset();
+    EXPECT_TRUE(isFree());
+    EXPECT_NE(PlayerFolderLock::Hold(profile), nullptr);
 }
 
 std::string LongText(int count) {
