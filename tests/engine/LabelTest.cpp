@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/Painter.h"
+#include "engine/text/OneLine.h"
 #include "engine/text/Typesetter.h"
 #include "support/WorldTest.h"
 
@@ -174,6 +175,33 @@ TEST_F(LabelTest, ShrinksOnlyAsFarAsItMustAndMay) {
     facts = label.Measure();
     EXPECT_TRUE(facts.overflows);
     EXPECT_EQ(facts.fontSize, 24);
+}
+
+TEST_F(LabelTest, CutsALineThatMayNotWrapShortAtTheEndOfItsBox) {
+    Label& label = MakeLabel("{size: 32, minSize: 24, box: [280, 52], wrap: false, align: left}");
+    label.SetText("Alexandrina Konstantinopoulou-Wetherington");
+    const TextFacts facts = label.Measure();
+    EXPECT_FALSE(facts.overflows);
+    EXPECT_EQ(facts.fontSize, 24);
+    EXPECT_THAT(facts.size.x, testing::AllOf(testing::Gt(240), testing::Le(280)));
+
+    const Ink ink = InkOf(PaintText({.text = label.Text(), .style = label.Style(), .box = {280, 52}}));
+    EXPECT_FALSE(ink.cut);
+    EXPECT_LE(ink.right, 280);
+}
+
+TEST(OneLine, FoldsEveryBreakAndControlIntoOneSpaceAndKeepsAllElse) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Ann", "Ann"},
+        {"  Ann\n\nBo \r\n", "Ann Bo"},
+        {std::string_view("A\0\x01\x1b[31mB\x7f", 10), "A [31mB"},
+        {"Zoë\u0085Ünal\u2028X\u2029Y\tZ", "Zoë Ünal X Y Z"},
+        {"名前\u3000です", "名前\u3000です"}, // a wide space is a letter's width, not a break
+        {"broken\xc2 \xe2\x80", "broken\xc2 \xe2\x80"},
+        {"\n\t", ""},
+    };
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(OneLine(text), line) << text;
 }
 
 TEST_F(LabelTest, IsPaintedOncePerTextAndOldTextsGiveUpTheirRoom) {

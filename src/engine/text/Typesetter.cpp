@@ -181,10 +181,12 @@ protected:
     float Pitch() const {
         return (mBlock.language == "th" ? kThaiLinePitch : kLinePitch) * mStyle.lineSpacing * mSize;
     }
-    /// The width that a wrapping text may take, in pango units; 0 for none.
-    int WrapWidth() const {
-        return mStyle.wrap && mBlock.box.x > 0 ? static_cast<int>(mBlock.box.x / Scale() * PANGO_SCALE) : 0;
+    /// The width of the box in pango units; 0 for none.
+    int BoxWidth() const {
+        return mBlock.box.x > 0 ? static_cast<int>(mBlock.box.x / Scale() * PANGO_SCALE) : 0;
     }
+    /// The width that a wrapping text may take, in pango units; 0 for none.
+    int WrapWidth() const { return mStyle.wrap ? BoxWidth() : 0; }
 
     /// The block's box, or along an unbounded axis the extent of the text.
     Vec2 BoxAround(Vec2 extent) const {
@@ -390,8 +392,16 @@ private:
         SetSize(mStyle.size);
         while (!Fits(Extent()) && mSize > least)
             SetSize(std::max(least, std::ceil(mSize * 0.97f) - 1));
-        if (!Fits(Extent())) // only now may a word be split
+        if (Fits(Extent()))
+            return;
+        if (mStyle.wrap) { // only now may a word be split
             pango_layout_set_wrap(mLayout.get(), PANGO_WRAP_WORD_CHAR);
+        } else if (const int width = BoxWidth(); width > 0) {
+            // A line that may not wrap, such as a name from outside, is cut short where its box ends, and
+            // says so.
+            pango_layout_set_width(mLayout.get(), width);
+            pango_layout_set_ellipsize(mLayout.get(), PANGO_ELLIPSIZE_END);
+        }
     }
 
     /// Pango lifts a run that is set larger off the baseline of the line, as it would a superscript; every

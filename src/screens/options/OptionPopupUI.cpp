@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/text/LM.h"
 #include "engine/motion/Tween.h"
+#include "engine/text/OneLine.h"
 #include "engine/ui/Sprite.h"
 #include "platform/Platform.h"
 #include "screens/GameManager.h"
@@ -112,7 +113,8 @@ void OptionPopupUI::DrawSwitches() const {
 void OptionPopupUI::CheckUserId() const {
     const std::string name = CustomerName();
     SetText("CSBtn/Label", name.empty() ? "Check Mailbox" : "CHECK CS");
-    SetText("CSLabel", name.empty() ? "" : "USERID : " + name);
+    // The name comes from the request server, and is shown on the one line that it has.
+    SetText("CSLabel", name.empty() ? "" : "USERID : " + OneLine(name));
 }
 
 void OptionPopupUI::OnClickCSBtn() {

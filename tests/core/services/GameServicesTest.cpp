@@ -1,6 +1,10 @@
 #include "core/links/OptionScreen.h"
 #include "engine/base/Files.h"
+#include "engine/ui/Label.h"
+#include "platform/Json.h"
 #include "services/ServicesTest.h"
+
+#include <fmt/core.h>
 
 namespace orlivane {
 namespace {
@@ -118,6 +122,30 @@ TEST_F(GameServicesTest, TheScreensShowWhatAClearLevelEarned) {
     EXPECT_EQ(TextAt("Leaderboard/Rows/Row5/Badge/Rank"), "7");
     PressBack();
     EXPECT_FALSE(Shown("Leaderboard"));
+}
+
+TEST_F(GameServicesTest, ARivalsNameKeepsToItsRowWhateverItHolds) {
+    Core().GoogleNoTryLogIn();
+    RunSteps(1);
+    const std::string names[] = {
+        "Line one\nLine two\nLine three\nLine four",
+        "\x01\x02\x1b[2J\x7f\tTabbed\u2028away",
+        "Alexandrina Konstantinopoulou-Wetherington the Third",
+    };
+    for (std::size_t rival = 0; rival < std::size(names); ++rival)
+        WriteFile(
+            folder / fmt::format("{}.record", rival),
+            WriteJson({{"player", names[rival]}, {"scores", {{"leaderboard_high_stage", 90 - rival}}}}));
+    SignIn(LogIn::LeaderBoard);
+
+    for (int row = 1; row <= 3; ++row) {
+        const Label& name = Shown(fmt::format("Leaderboard/Rows/Row{}/Player", row))->Get<Label>();
+        const TextFacts facts = name.Measure();
+        EXPECT_EQ(facts.lineStarts.size(), 1u) << name.Text();
+        EXPECT_FALSE(facts.overflows) << name.Text();
+        EXPECT_EQ(facts.missingGlyphs, 0) << name.Text();
+    }
+    EXPECT_EQ(TextAt("Leaderboard/Rows/Row2/Player"), "[2J Tabbed away");
 }
 
 TEST_F(GameServicesTest, ASaveSignsInAndWritesEveryValueAsText) {

@@ -4,6 +4,7 @@
 #include "core/services/ProviderScreens.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Object.h"
+#include "engine/text/OneLine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "platform/Platform.h"
@@ -25,7 +26,8 @@ void FillRow(const Object& row, const std::vector<Standing>& standings, std::siz
         return;
     }
     row.Get<Sprite>("Badge").SetName(place == 0 ? "RoundOrange" : "RoundPurple");
-    row.Get<Label>("Player").SetText(standings[place].player);
+    // Names come from other players' files, and keep to their row whatever they hold.
+    row.Get<Label>("Player").SetText(OneLine(standings[place].player));
     row.Get<Label>("Score").SetNumber(standings[place].score);
 }
 
