@@ -83,8 +83,10 @@ TEST_F(GoalTest, GoalsThatAnIconFoundMetAreOpenAgainOnTheNextMap) {
     Start({"G+s1 R R B R"}, {.goals = {{MissionType::bSlate}}, .laterMaps = {{"R+s1 R G R B+s1"}}});
     RunSteps(1);
     board.Death(BlockAt(0, 0), kBlastHit);
+    screen.playerIsBusy = true; // or the board, which rests, would move on as the icon lands
     RunFor(2);
     ASSERT_TRUE(board.mbAllBlockCreateCheck) << "the icon has landed while the first map is in play";
+    screen.playerIsBusy = false;
     Cascade();
     ASSERT_THAT(screen.shown, ElementsAre("map move"));
     EXPECT_FALSE(board.mbAllBlockCreateCheck);
@@ -160,6 +162,38 @@ TEST_F(GoalTest, PointsStillRollingInCannotLoseAStageOrAStar) {
     ASSERT_LT(board.miStageScore, 5000);
     EXPECT_THAT(screen.shown, ElementsAre("stage clear"));
     EXPECT_EQ(board.GetEarnedStarCount(), 3);
+}
+
+TEST_F(GoalTest, TheIconsOfAMoveScoreBeforeItsStageIsJudgedOver) {
+    // The reds score 30 as they go, and each torch they light 20 more when its icon lands, long after the board
+    // rests: the score goal is met only then. Swapping the Y of the last row right would make another match.
+    const Rows torches{"t0 R R G t0",
+                       "B  G B R Y"};
+    Rows withAMoveLeft = torches;
+    withAMoveLeft.emplace_back("O  O Y O P");
+    const std::tuple<const char*, int, Rows, bool> cases[] = {
+        {"the last move", 1, withAMoveLeft, false},
+        {"a move to spare", 3, withAMoveLeft, false},
+        {"moves to spare, and none on the board", 3, torches, false},
+        {"a finger on the board as the icons land, which could still swap", 3, withAMoveLeft, true},
+    };
+    for (const auto& [what, moves, rows, held] : cases) {
+        SCOPED_TRACE(what);
+        Start(rows, {.goals = {{MissionType::Score, 50}, {MissionType::Torch}}, .moves = moves});
+        Play(3, 1, Up);
+        EXPECT_FALSE(board.AwaitsMove()) << "while an icon is on its way";
+        screen.playerIsBusy = held;
+        RunFor(1.5f);
+        EXPECT_EQ(board.miTargetScore, 70);
+        if (held) {
+            EXPECT_FALSE(board.mbStageComplete);
+            EXPECT_FALSE(board.AwaitsMove());
+            screen.playerIsBusy = false;
+            RunSteps(1);
+        }
+        EXPECT_THAT(screen.shown, ElementsAre("stage clear"));
+        EXPECT_EQ(board.miMoveCount, moves - 1);
+    }
 }
 
 TEST_F(GoalTest, StarsAndTheRollingScore) {

@@ -69,6 +69,13 @@ bool Goals::IsGoalMet(int slot) const {
     }
 }
 
+bool Goals::AreGoalsMet() const {
+    for (int slot = 0; slot < GetMissionTypeCnt(); ++slot)
+        if (GetMissionType(slot) != MissionType::None && !IsGoalMet(slot))
+            return false;
+    return true;
+}
+
 bool Goals::AreBlockTalliesFull() const {
     for (int slot = 0; slot < GetMissionTypeCnt(); ++slot)
         if (CollectsBlocks(GetMissionType(slot)) &&

@@ -38,6 +38,8 @@ public:
     int GetGoalRemainder(int slot) const;
 
     bool IsGoalMet(int slot) const;
+    /// Every goal in use is met.
+    bool AreGoalsMet() const;
     /// Also asks the refill for the artifact that an open goal lacks.
     Ret_Mission CheckMission(int slot);
     /// Ticks the goals that are met, and notes when all are.

@@ -22,9 +22,11 @@ void Hints::StepHint() {
     if (mfElapseTime_ShowHint <= Constant::TIME_SHOWHINT_DELAY)
         return;
     mbShowHintCheck = SearchHintBlock();
+    // A board without a move is shuffled or lost, but not while the few-moves banner is up, as there is only
+    // the one banner, nor while an icon is on its way, as its points may yet win the stage.
     if (mbShowHintCheck)
         mBoard->ResetShuffleCount();
-    else if (!mBoard->bShowFewMoveUI) // there is only the one banner
+    else if (!mBoard->bShowFewMoveUI && !mBoard->IsIconInFlight())
         mBoard->ResolveNoMoves();
 }
 

@@ -77,8 +77,15 @@ void Turn::StepMatching() {
     const bool conveys = mBoard->IsConveyerStage && !mBoard->mbStageComplete && !mbSkillActivated;
     if (conveys && !std::exchange(bEndConveyerCheck, true))
         mBoard->ConvayerCheck();
-    else
+    else if (!IsLastMoveAwaitingIcons())
         EndTurn();
+}
+
+/// The goals are judged as the turn ends, and with no move to follow, that verdict is the last. So a last
+/// move that leaves a goal open waits for the icons still on their way, whose points may meet a score goal.
+bool Turn::IsLastMoveAwaitingIcons() const {
+    const int movesAfter = UsesMove() ? miMoveCount - 1 : miMoveCount;
+    return movesAfter <= 0 && !mBoard->mbStageComplete && mBoard->IsIconInFlight() && !mBoard->AreGoalsMet();
 }
 
 void Turn::EndTurn() {
@@ -91,8 +98,12 @@ void Turn::EndTurn() {
     StepInputWait();
 }
 
+bool Turn::UsesMove() const {
+    return !mbSkillActivated && !bShuffleCheck;
+}
+
 void Turn::UpdateMission_Progress() {
-    if (mbSkillActivated || bShuffleCheck)
+    if (!UsesMove())
         return mBoard->ResetComboLight();
     miMoveCount = std::max(miMoveCount - 1, 0);
     ++logMoveCount;
@@ -106,10 +117,17 @@ void Turn::CheckMissionState() {
     if (mBoard->mbStageComplete)
         return mBoard->StepStageComplete();
     mBoard->SpreadCovers();
-    if (std::exchange(mbCheckMission, true))
-        mBoard->StepHint();
-    else
+    if (!std::exchange(mbCheckMission, true) || AreGoalsMetSinceJudged())
         JudgeGoals();
+    else
+        mBoard->StepHint();
+}
+
+/// An icon that lands after the goals were judged may bring the points that meet the last of them. A board at
+/// rest is then judged again, so that the stage ends without another move: but not under a finger, whose drag
+/// could still become a swap, nor under the few-moves banner, whose end has the goals judged anyway.
+bool Turn::AreGoalsMetSinceJudged() const {
+    return mBoard->mbAllBlockCreateCheck && !bShowFewMoveUI && !mBoard->Screen().IsPlayerBusy();
 }
 
 void Turn::JudgeGoals() {
@@ -177,7 +195,8 @@ void Turn::EndBanner() {
 
 bool Turn::AwaitsMove() const {
     return mGameState == GameState::InputWait && mbCheckMission && !mBoard->mbStageComplete &&
-           !bShowFewMoveUI && !mBoard->mIsProgressMissionIndicate && mBoard->FindHint();
+           !mBoard->mbAllBlockCreateCheck && !mBoard->IsIconInFlight() && !bShowFewMoveUI &&
+           !mBoard->mIsProgressMissionIndicate && mBoard->FindHint();
 }
 
 void Turn::BeginBoosterTurn() {

@@ -10,7 +10,8 @@ class Turn : public Concern {
 public:
     using Concern::Concern;
 
-    /// The board is at rest with a move to make, and nothing of its own will happen until the player acts.
+    /// The board is at rest with a move to make, and nothing of its own will happen until the player acts: no
+    /// icon is on its way, and no goal is met that the turn has still to judge.
     bool AwaitsMove() const;
     /// Starts the turn of a booster, which uses no move.
     void BeginBoosterTurn();
@@ -39,9 +40,13 @@ private:
     void StepDragBackWait();
     void StepBlockWait();
     void StepMatching();
+    bool IsLastMoveAwaitingIcons() const;
     void EndTurn();
+    /// The turn is not a booster's, nor the match that follows a banner.
+    bool UsesMove() const;
     void UpdateMission_Progress();
     void CheckMissionState();
+    bool AreGoalsMetSinceJudged() const;
     void JudgeGoals();
     void MoveToNextMap();
     void FewMovePopupCheck();
