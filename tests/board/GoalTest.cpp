@@ -196,6 +196,17 @@ TEST_F(GoalTest, TheIconsOfAMoveScoreBeforeItsStageIsJudgedOver) {
     }
 }
 
+TEST_F(GoalTest, ABubbleOnItsWayLaysItsSlateBeforeTheGoalsAreJudged) {
+    // The reds break the last slate, which is all that the urn's goal asks, but they hit the urn first: its bubble
+    // is still in the air as the blocks come to rest.
+    Start({"bs R+s1 R G Y",
+           "B  G    B R O"},
+          {.goals = {{MissionType::BubbleShooter, 1}, {MissionType::bSlate}}});
+    Play(3, 1, Up);
+    EXPECT_EQ(board.GetRemainSlateCount(), 1);
+    EXPECT_FALSE(board.mbStageComplete);
+}
+
 TEST_F(GoalTest, StarsAndTheRollingScore) {
     // The thresholds are exact: 2600 x 0.6f, rounded to a float, would ask for a little more than 1560.
     const std::tuple<int, int, int> stars[] = {

@@ -16,7 +16,8 @@ bool Settling::CheckBlockStateWait() const {
     return !mBoard->IsBlastRunning() && std::ranges::all_of(mBoard->Cells(), isSettled);
 }
 
-/// An empty cell counts only if a block really can get there, or the board would wait for it for ever.
+/// An empty cell counts only if a block really can get there, or the board would wait for it for ever. A
+/// bubble in the air counts, for the slate it lays may open a goal again.
 bool Settling::CheckBlockSideWait() const {
     const auto isBusy = [](const BlockData* block) {
         return block->mState != BlockState::CheckMove || block->mbWaitChange;
@@ -25,6 +26,7 @@ bool Settling::CheckBlockSideWait() const {
     return mBoard->IsBlastRunning() || mBoard->IsSweeping() ||
            std::ranges::any_of(mBoard->Blocks(), isBusy) ||
            std::ranges::any_of(mBoard->Cells(), &CellData::bDeathWait) ||
+           std::ranges::any_of(mBoard->Cells(), &CellData::BubbleShooterCheck) ||
            std::ranges::any_of(mBoard->Blocks(), canMove);
 }
 

@@ -15,7 +15,7 @@ public:
 
     /// Every cell that can be filled holds a block at rest, and no blast runs.
     bool CheckBlockStateWait() const;
-    /// Something is still blasting, dying, moving or about to move.
+    /// Something is still blasting, dying, moving or about to move, or a bubble is on its way.
     bool CheckBlockSideWait() const;
 
 protected:
