@@ -75,6 +75,13 @@ TEST_F(TurnTest, TheLastMoveIsJudgedBeforeAnotherCanStart) {
     Play(3, 2, Left);
     EXPECT_EQ(board.mGameState, GameState::InputWait);
     EXPECT_EQ(board.miMoveCount, 1);
+
+    // Also when it clears its map, so that play goes on to the next one with nothing left to play it.
+    Start({"R+s1 R B R"}, {.goals = {{MissionType::bSlate}}, .moves = 1, .laterMaps = {{"G+s1 G B G"}}});
+    Play(3, 0, Left);
+    RunFor(2);
+    EXPECT_EQ(board.mGameState, GameState::ResultFail);
+    EXPECT_THAT(screen.shown, ElementsAre("map move", "no moves"));
 }
 
 TEST_F(TurnTest, WarnsOnceAtFiveMovesAndTheWarningCostsNoMove) {

@@ -173,6 +173,10 @@ void Turn::EndMapMove() {
     mGameState = GameState::InputWait;
     // At once, or the board would ask for a move in this step and refuse the drag in the next.
     mBoard->SpreadCovers();
+    // The goals of the new map wait for the next turn to end, but if the last move brought play here, there
+    // is none: they are judged now, and at once, before a drag can slip in a move that does not exist.
+    if (miMoveCount == 0)
+        JudgeGoals();
 }
 
 void Turn::FewMovePopupCheck() {
