@@ -95,9 +95,10 @@ void Board::ShakeCamera(float duration, float amount) {
         StartShake(duration, amount);
 }
 
+/// A won stage is complete from its last goal on: through the logo, the finale and the settles after its
+/// blasts, in which the state is often InputWait, BlockWait or Matching, and then the result.
 bool Board::IsStageEnding() const {
-    return mGameState == GameState::Finale || mGameState == GameState::ResultClear ||
-           mGameState == GameState::ResultFail;
+    return mbStageComplete || mGameState == GameState::ResultFail;
 }
 
 Handle<RunningRoutine> Board::Run(Routine routine) {

@@ -187,9 +187,8 @@ TEST_F(Pause, ShowsAndFlipsTheSoundSwitches) {
 TEST_F(Pause, LeavingDuringTheClearLogoEndsTheCelebration) {
     for (const std::string way : {"tap BtnRetry", "tap BtnList"}) {
         Begin("goal bSlate");
-        Play(kClearSlates);
-        driver.RunUntil("the logo", [this] { return Manager().mbStageComplete; });
-        Play("background; foreground; settle;" + way);
+        // Paused in the winning move, which ends under the fade of the way out.
+        Play(kClearSlates + "background; foreground; settle;" + way);
         SettlePastAdvert();
         Play("wait 5");
         EXPECT_FALSE(Manager().mbShowStageClear) << way;
@@ -198,17 +197,34 @@ TEST_F(Pause, LeavingDuringTheClearLogoEndsTheCelebration) {
     }
 }
 
-TEST_F(Pause, HoldsTheFinaleTooAndTheResultWaitsForItsEnd) {
-    Begin("goal bSlate");
-    Play(kClearSlates);
-    driver.RunUntil("the finale", [this] { return Manager().mbShowStageClear; });
-    const GameState state = Manager().mGameState;
-    Play("background; foreground; wait 10");
-    EXPECT_THAT(driver.Popups(), ElementsAre("PausePopup"));
-    EXPECT_EQ(NameOf(Manager().mGameState), NameOf(state));
-
-    Play("back; settle");
-    EXPECT_THAT(driver.Popups(), ElementsAre("ResultPopup"));
+/// Leaving from a pause would throw the win away, which is written only with the result.
+TEST_F(Pause, NeverComesOverAWonStageWhichGoesOnToItsResult) {
+    const std::pair<const char*, bool (*)(const GameManager&)> moments[]{
+        {"the logo", [](const GameManager& game) { return game.mbStageComplete; }},
+        {"the finale", [](const GameManager& game) { return game.mGameState == GameState::Finale; }},
+        {"the settle after its blasts",
+         [](const GameManager& game) {
+             return game.mbShowStageClear && game.mGameState == GameState::BlockWait;
+         }},
+    };
+    for (const auto& [moment, reached] : moments) {
+        for (const std::string way : {"background; foreground", "back", "tap BtnOption"}) {
+            Begin("goal bSlate");
+            Manager().SetClearLevel(0);
+            Manager().SetStageStars(12, 0);
+            const int coins = Manager().iCoin();
+            Play(kClearSlates);
+            driver.RunUntil(moment, [&] { return reached(Manager()); });
+            Play(way);
+            EXPECT_THAT(driver.Popups(), IsEmpty()) << moment << ", " << way;
+            EXPECT_THAT(Play("settle; state"),
+                        HasSubstr(R"("popups":["ResultPopup"],"game_state":"ResultClear")"))
+                << moment << ", " << way;
+            EXPECT_EQ(Manager().iClearLevel(), 12) << moment << ", " << way;
+            EXPECT_EQ(Manager().StageStars(12), 3) << moment << ", " << way;
+            EXPECT_EQ(Manager().iCoin(), coins + 10) << moment << ", " << way;
+        }
+    }
     Play("tap BtnRetry");
     SettlePastAdvert();
     EXPECT_THAT(Play("state"), HasSubstr(R"("stage":12,"map":0,"moves":20,"score":0)"));

@@ -25,7 +25,8 @@ public:
 
     /// The number of the stage last reset.
     virtual int StageInPlay() const = 0;
-    /// In the finale, or cleared, or failed.
+    /// Won, from the last goal to the result, or failed: nothing may pause it, since whatever leaves it
+    /// before its result would throw that away.
     virtual bool IsStageEnding() const = 0;
 
 protected:
