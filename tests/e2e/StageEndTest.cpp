@@ -184,16 +184,21 @@ TEST_F(Pause, ShowsAndFlipsTheSoundSwitches) {
     EXPECT_TRUE(SoundManager::Instance().bEffectWaveMute);
 }
 
-TEST_F(Pause, LeavingDuringTheClearLogoEndsTheCelebration) {
-    for (const std::string way : {"tap BtnRetry", "tap BtnList"}) {
-        Begin("goal bSlate");
-        // Paused in the winning move, which ends under the fade of the way out.
-        Play(kClearSlates + "background; foreground; settle;" + way);
-        SettlePastAdvert();
-        Play("wait 5");
-        EXPECT_FALSE(Manager().mbShowStageClear) << way;
-        for (const RecordingAudio::Play& play : audio.Plays())
-            EXPECT_TRUE(play.clip != "Fever" || play.stopped) << way;
+/// Paused in its last move, which ends under the fade of the way out.
+TEST_F(Pause, AStageLeftInItsLastMoveIsNeitherWonNorLost) {
+    for (const std::string& stage : {std::string("goal bSlate"), kOneMoveShort}) {
+        for (const std::string way : {"tap BtnRetry", "tap BtnList"}) {
+            Begin(stage);
+            bool decided = false;
+            driver.afterStep = [&] {
+                decided |= Manager().mbStageComplete || Manager().mGameState == GameState::ResultFail;
+            };
+            Play(kClearSlates + "background; foreground; settle;" + way);
+            SettlePastAdvert();
+            Play("wait 5");
+            driver.afterStep = nullptr;
+            EXPECT_FALSE(decided) << stage << ", " << way;
+        }
     }
 }
 

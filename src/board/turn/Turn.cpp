@@ -1,6 +1,7 @@
 #include "board/turn/Turn.h"
 
 #include "board/Board.h"
+#include "core/GameCore.h"
 #include "core/sound/SoundManager.h"
 
 namespace orlivane {
@@ -111,8 +112,10 @@ void Turn::UpdateMission_Progress() {
     mBoard->GimmickCheck();
 }
 
+/// A stage that is being left stands as it was when the player chose to leave: a last move that ends under
+/// the fade would otherwise show the clear logo of a win that goes with the stage, or offer more moves.
 void Turn::CheckMissionState() {
-    if (mBoard->Screen().IsShowingMission())
+    if (mBoard->Screen().IsShowingMission() || GameCore::Instance().IsSceneLoading())
         return;
     if (mBoard->mbStageComplete)
         return mBoard->StepStageComplete();
