@@ -83,8 +83,9 @@ void Board::StepBoardView() {
 
 /// A step without game time, under the pause or a provider's screen, must not end a turn or a stage
 /// behind the player's back: the result would open over the pause, and a reload from it would wait for ever.
+/// Nor may a step of a game that has been told to quit, which has kept the win of a won stage already.
 void Board::StepTurn() {
-    if (!mStageObject || FrameTime() == 0)
+    if (!mStageObject || FrameTime() == 0 || GameCore::Instance().GetWorld().IsQuitting())
         return;
     StepGameState();
     StepBlocksAndCells();

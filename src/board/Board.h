@@ -73,6 +73,7 @@ public:
     void LeaveStage() override;
     void ShakeCamera(float duration, float amount) override;
     void StopTwinkle() override { StopTwinkleProgress(); }
+    void KeepWinOnQuit() override { KeepUnwrittenWin(); }
     int StageInPlay() const override { return mCurStageData ? mCurStageData->miIndex : 0; }
     bool IsStageEnding() const override;
 

@@ -56,4 +56,8 @@ void GameCore::OnApplicationPause(bool inBackground) {
     inBackground ? GoToBackground() : ReturnFromBackground();
 }
 
+void GameCore::OnApplicationQuit() {
+    mBoard.KeepWinOnQuit();
+}
+
 } // namespace orlivane

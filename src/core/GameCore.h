@@ -40,6 +40,7 @@ protected:
     void OnCreate() override;
     void Step() override;
     void OnApplicationPause(bool inBackground) override;
+    void OnApplicationQuit() override;
 
 private:
     Platform& mPlatform;

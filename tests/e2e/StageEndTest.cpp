@@ -75,6 +75,46 @@ TEST_F(Result, ACoinAdvertThatWasClosedEarlyDoesNotPayWithALaterReward) {
     EXPECT_EQ(Manager().iCoin(), 500);
 }
 
+using Closing = StageTest;
+
+/// Closing the window quits at once, seconds before the result of a stage that is being celebrated.
+TEST_F(Closing, KeepsTheWinOfAStageThatIsStillCelebratedAndPaysItOnce) {
+    const struct {
+        const char* moment;
+        bool (*reached)(const GameManager&);
+        int clearLevel, stars, coins;
+    } cases[]{
+        {"the winning move", [](const GameManager& game) { return game.mGameState == GameState::BlockWait; },
+         0, 0, 500},
+        // The stars count the points that the finale will add for the moves left.
+        {"the logo", [](const GameManager& game) { return game.mbStageComplete; }, 12, 3, 510},
+        {"the finale", [](const GameManager& game) { return game.mGameState == GameState::Finale; }, 12, 3,
+         510},
+        {"the settle after its blasts",
+         [](const GameManager& game) {
+             return game.mbShowStageClear && game.mGameState == GameState::BlockWait;
+         },
+         12, 3, 510},
+        {"the result", [](const GameManager& game) { return game.mGameState == GameState::ResultClear; }, 12,
+         3, 510},
+    };
+    for (const auto& [moment, reached, clearLevel, stars, coins] : cases) {
+        Begin("goal bSlate");
+        Manager().SetClearLevel(0);
+        Manager().SetStageStars(12, 0);
+        Manager().SetStarBoxCount(0);
+        Manager().SetCoin(500);
+        Play(kClearSlates);
+        driver.RunUntil(moment, [&] { return reached(Manager()); });
+        driver.GetWorld().Quit();
+        Play("wait 10; start"); // steps that come after all must not pay again
+        EXPECT_EQ(Manager().iClearLevel(), clearLevel) << moment;
+        EXPECT_EQ(Manager().StageStars(12), stars) << moment;
+        EXPECT_EQ(Manager().StarBoxCount(), stars) << moment;
+        EXPECT_EQ(Manager().iCoin(), coins) << moment;
+    }
+}
+
 using OutOfMoves = StageTest;
 
 TEST_F(OutOfMoves, FiveMoreCostFiveHundredCoinsOrAnAdvert) {

@@ -34,6 +34,7 @@ struct Probe : Component {
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnApplicationPause(bool inBackground) override { Note(inBackground ? "away" : "back"); }
+    void OnApplicationQuit() override { Note("quit"); }
 };
 
 Routine NoteAfter(Wait wait, const Probe& probe, std::string hook) {
@@ -68,9 +69,11 @@ TEST_F(LifeCycle, HooksRunInOrderChildrenFirst) {
 
     world.SetInBackground(true);
     world.SetInBackground(true);
+    world.Quit();
+    world.Quit();
     a.Destroy();
     RunSteps(1);
-    EXPECT_EQ(TakeLog(), "A.away A.disable B.destroy A.destroy");
+    EXPECT_EQ(TakeLog(), "A.away A.quit A.disable B.destroy A.destroy");
 }
 
 TEST_F(LifeCycle, AStepHasAFixedOrder) {

@@ -22,6 +22,7 @@ public:
     MOCK_METHOD(void, LeaveStage, (), (override));
     MOCK_METHOD(void, ShakeCamera, (float, float), (override));
     MOCK_METHOD(void, StopTwinkle, (), (override));
+    MOCK_METHOD(void, KeepWinOnQuit, (), (override));
     MOCK_METHOD(int, StageInPlay, (), (const, override));
     MOCK_METHOD(bool, IsStageEnding, (), (const, override));
 };

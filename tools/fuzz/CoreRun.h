@@ -45,6 +45,7 @@ private:
     void LeaveStage() override {}
     void ShakeCamera(float, float) override {}
     void StopTwinkle() override {}
+    void KeepWinOnQuit() override {}
     int StageInPlay() const override { return 0; }
     bool IsStageEnding() const override { return false; }
 

@@ -15,6 +15,7 @@ public:
     /// For the shown score, and for the earned one, which is what a result rates.
     int GetStarCount() const { return StarsFor(miStageScore); }
     int GetEarnedStarCount() const { return StarsFor(miTargetScore); }
+    int StarsFor(int score) const;
 
     /// The earned score.
     int miTargetScore = 0;
@@ -23,9 +24,6 @@ public:
 
 protected:
     void UpdateScore();
-
-private:
-    int StarsFor(int score) const;
 };
 
 } // namespace orlivane

@@ -6,6 +6,7 @@
 #include "core/effects/EffectManager.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Object.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,15 +133,34 @@ void Finale::Destroy(std::vector<BlockData*> blocks, // NOLINT(performance-unnec
             mBoard->Death(*block, kMatchHit);
 }
 
+/// The result writes the rest of the win.
 void Finale::ClearStage() {
     mBoard->mGameState = GameState::ResultClear;
+    RaiseClearLevel();
+    mBoard->Screen().ShowStageResult();
+}
+
+void Finale::RaiseClearLevel() const {
     GameCore& core = GameCore::Instance();
     if (const int stage = mBoard->StageInPlay(); core.iClearLevel() < stage) {
         core.SetClearLevel(stage);
         core.ReportRanking(stage);
         core.UnlockAchievement(stage);
     }
-    mBoard->Screen().ShowStageResult();
+}
+
+/// The program may end in the logo or the finale, seconds before the result, and the win must not end with
+/// it. It gets the stars of its points so far and of those that the finale is sure to add for the moves left;
+/// what the finale's blasts would add is not known, and doesn't count.
+void Finale::KeepUnwrittenWin() {
+    if (!mbStageComplete || mBoard->mGameState == GameState::ResultClear)
+        return;
+    const int stars = mBoard->StarsFor(mBoard->miTargetScore + kPointsPerMove * mBoard->miMoveCount);
+    GameCore& core = GameCore::Instance();
+    core.Services().Transaction([&] {
+        RaiseClearLevel();
+        core.PayForClear(mBoard->StageInPlay(), stars);
+    });
 }
 
 } // namespace orlivane

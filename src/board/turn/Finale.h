@@ -18,6 +18,8 @@ public:
     void CompleteStage();
     /// For each step in which the board of a complete stage is at rest.
     void StepStageComplete();
+    /// Writes the win of a complete stage whose result has not yet written it.
+    void KeepUnwrittenWin();
 
     bool mbStageComplete = false;
     /// The stage-clear logo has had its time.
@@ -37,6 +39,7 @@ private:
     void ColorBombDeath();
     void Destroy(std::vector<BlockData*> blocks, bool (*isChosen)(const BlockData*));
     void ClearStage();
+    void RaiseClearLevel() const;
 
     bool mbFinaleDone = false;
     std::vector<BlockData*> mConverted;

@@ -22,6 +22,8 @@ public:
 
     virtual void ShakeCamera(float seconds, float amount) = 0;
     virtual void StopTwinkle() = 0;
+    /// The program is ending. A won stage whose result has not been written yet writes its win now.
+    virtual void KeepWinOnQuit() = 0;
 
     /// The number of the stage last reset.
     virtual int StageInPlay() const = 0;

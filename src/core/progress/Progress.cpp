@@ -84,6 +84,15 @@ void Progress::SetStageStars(int stage, int stars) {
     mStore.SetInt(StarsKey(stage), stars);
 }
 
+void Progress::PayForClear(int stage, int stars) {
+    mStorage.Transaction([&] {
+        if (StageStars(stage) < stars)
+            SetStageStars(stage, stars);
+        SetStarBoxCount(StarBoxCount() + stars);
+        AddCoin(kClearCoins);
+    });
+}
+
 void Progress::SetStarBoxCount(int stars) {
     mStarBoxCount = std::clamp(stars, 0, Constant::MaxStarCount);
     mStore.SetInt(kStarCountKey, mStarBoxCount);

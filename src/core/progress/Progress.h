@@ -14,6 +14,8 @@ class Platform;
 class Progress {
 public:
     static constexpr int kItemTypes = 3;
+    /// The coins of every win.
+    static constexpr int kClearCoins = 10;
 
     /// The highest stage cleared.
     int iClearLevel() const { return _iClearLevel; }
@@ -33,6 +35,9 @@ public:
     /// A stage's best stars; 0 if it has none.
     int StageStars(int stage) const;
     void SetStageStars(int stage, int stars);
+
+    /// What a win pays: the stage's best stars, if these are more, the stars for the box and the coins.
+    void PayForClear(int stage, int stars);
 
     /// The stars saved up for the star box.
     int StarBoxCount() const { return mStarBoxCount; }

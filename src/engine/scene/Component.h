@@ -47,6 +47,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*inBackground*/) {}
+    /// Once, when the program is told to end, which it may do as soon as this returns.
+    virtual void OnApplicationQuit() {}
 
     /// Lets a component that is mostly idle cost nothing meanwhile.
     void SetStepping(bool stepping);

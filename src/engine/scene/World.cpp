@@ -59,11 +59,20 @@ void World::SetInBackground(bool inBackground) {
     if (inBackground)
         mInput.Cancel();
     mAudio->SetPaused(inBackground);
+    TellLiveComponents([inBackground](Component& component) { component.OnApplicationPause(inBackground); });
+}
+
+void World::Quit() {
+    if (!std::exchange(mQuitting, true))
+        TellLiveComponents([](Component& component) { component.OnApplicationQuit(); });
+}
+
+void World::TellLiveComponents(const std::function<void(Component&)>& tell) const {
     std::vector<Component*> components;
     mRoot->CollectComponents(components);
     for (Component* component : components)
         if (component->IsLive())
-            component->OnApplicationPause(inBackground);
+            tell(*component);
 }
 
 void World::ChangeScene() {

@@ -8,6 +8,8 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/StepList.h"
 
+#include <functional>
+
 namespace orlivane {
 
 class AudioDevice;
@@ -58,13 +60,15 @@ public:
 
     /// Tells the live components, through OnApplicationPause, when it changes. Going there ends a touch.
     void SetInBackground(bool inBackground);
-    void Quit() { mQuitting = true; }
+    /// Tells the live components, through OnApplicationQuit, the first time.
+    void Quit();
     bool IsQuitting() const { return mQuitting; }
 
 private:
     friend class Component;
     friend class Object;
 
+    void TellLiveComponents(const std::function<void(Component&)>& tell) const;
     void ChangeScene();
     void StartComponents();
     void FreeDestroyed();

@@ -18,7 +18,6 @@ namespace orlivane {
 
 namespace {
 
-constexpr int kClearCoins = 10;
 constexpr int kReviewStage = 10;
 constexpr float kRetryBesideNext = -125;
 
@@ -29,14 +28,6 @@ constexpr eSoundType kStarSounds[] = {eSoundType::StageClear_GetStar1, eSoundTyp
 
 GameManager& Game() {
     return GameManager::Instance();
-}
-
-void Reward(int stars) {
-    GameManager& game = Game();
-    if (game.StageStars(game.miStageNo) < stars)
-        game.SetStageStars(game.miStageNo, stars);
-    game.SetStarBoxCount(game.StarBoxCount() + stars);
-    game.AddCoin(kClearCoins);
 }
 
 void LogClear() {
@@ -83,7 +74,7 @@ void ResultPopupUI::Show() {
 
     mCleared = game.mGameState == GameState::ResultClear;
     if (mCleared) {
-        Reward(game.GetEarnedStarCount());
+        Game().PayForClear(game.miStageNo, game.GetEarnedStarCount());
         LogClear();
         ShowClear(game.GetEarnedStarCount());
     } else {
@@ -96,7 +87,7 @@ void ResultPopupUI::Show() {
 void ResultPopupUI::ShowClear(int stars) {
     SoundManager::Instance().PlayBGM("result_popup", /*bLoop=*/false, /*bKeepPlayTime=*/false, /*volume=*/1);
     Owner().Child("Deco_Win").SetActive(true);
-    SetText("Deco_Win/Coins/Label", fmt::format("+{}", kClearCoins));
+    SetText("Deco_Win/Coins/Label", fmt::format("+{}", Progress::kClearCoins));
     Owner().Child("Center/BtnNext").SetActive(true);
     Object& retry = Owner().Child("Center/BtnRetry");
     retry.SetLocalPosition({kRetryBesideNext, retry.LocalPosition().y});
