@@ -29,7 +29,7 @@ protected:
     Invariants invariants{driver};
 };
 
-TEST_F(Monkey, FindsACountBelowNoughtAPopupThatStaysAndAnEffectLeftShowingInTheLobby) {
+TEST_F(Monkey, FindsACountBelowNoughtAPopupThatStaysAnEffectLeftInTheLobbyAndAWinThrownAway) {
     const struct {
         const char* commands;
         std::function<void()> spoil;
@@ -46,6 +46,12 @@ TEST_F(Monkey, FindsACountBelowNoughtAPopupThatStaysAndAnEffectLeftShowingInTheL
         {"start; tap Btn_Start; settle",
          [this] { Manager().PeekUIFocus()->Get<Label>("Top/Field_Gold/Label").SetText("-20"); },
          "Top/Field_Gold/Label shows \"-20\""},
+        {"start 5; settle",
+         [this] {
+             Manager().mbStageComplete = true;
+             Manager().CB_ResultUI_GoLobby();
+         },
+         "stage 5 was won, and left before its result"},
         // It is saved, and so comes last.
         {"start", [this] { Manager().SetCoin(-3); }, "the coin count is -3"},
     };

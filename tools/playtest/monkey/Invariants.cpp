@@ -50,6 +50,7 @@ void AuditLabels(const Object& object) {
 
 void Invariants::Restart() {
     mBusySteps = mProvidedSteps = mTopSteps = mLobbySteps = 0;
+    mWinUnwritten = false;
     mTop = nullptr;
     mPoolSizes = {};
 }
@@ -58,6 +59,7 @@ void Invariants::AfterStep() {
     const GameManager& game = mDriver.Manager();
     AuditCounts(game);
     AuditRestingBlocks(game);
+    AuditWin(game);
     // Nothing waits for the player before the title is up.
     if (game.CompliteLoad && game.PeekUIFocus())
         AuditPatience(game);
@@ -92,6 +94,19 @@ void Invariants::AuditRestingBlocks(const GameManager& game) const {
             throw FatalError("two blocks rest in cell {}", cell->miIdx);
         taken.set(cell->miIdx);
     }
+}
+
+/// Whatever leaves a won stage before its result throws the win away, which only the result writes. A quit
+/// keeps it, and is a restart.
+void Invariants::AuditWin(const GameManager& game) {
+    const bool celebrates =
+        game.mSceneType == SceneType::Game && game.mGameState != GameState::None && game.mbStageComplete;
+    if (game.mGameState == GameState::ResultClear)
+        mWinUnwritten = false;
+    else if (celebrates)
+        mWinUnwritten = true;
+    else if (std::exchange(mWinUnwritten, false))
+        throw FatalError("stage {} was won, and left before its result", game.miStageNo);
 }
 
 void Invariants::AuditPatience(const GameManager& game) {

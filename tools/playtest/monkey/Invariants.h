@@ -17,8 +17,8 @@ class Invariants {
 public:
     explicit Invariants(Driver& driver) : mDriver(driver) {}
 
-    /// After each step: no count is negative, no two blocks rest in one cell, the game comes back to the
-    /// player, and whatever covers the game can be closed.
+    /// After each step: no count is negative, no two blocks rest in one cell, a won stage comes to its
+    /// result, the game comes back to the player, and whatever covers the game can be closed.
     void AfterStep();
     /// Forgets the game that was, for a new start.
     void Restart();
@@ -26,10 +26,13 @@ public:
 private:
     void AuditCounts(const GameManager& game) const;
     void AuditRestingBlocks(const GameManager& game) const;
+    void AuditWin(const GameManager& game);
     void AuditPatience(const GameManager& game);
     void AuditLobbyAtRest(const GameManager& game);
 
     Driver& mDriver;
+    /// A stage has been won, and its result has not yet written the win.
+    bool mWinUnwritten = false;
     /// In a row: without the game waiting for the player; with a providers' screen over the game; with the
     /// lobby bare and waiting.
     int mBusySteps = 0;
