@@ -83,6 +83,7 @@ TEST_F(Closing, KeepsTheWinOfAStageThatIsStillCelebratedAndPaysItOnce) {
         const char* moment;
         bool (*reached)(const GameManager&);
         int clearLevel, stars, coins;
+        std::string then;
     } cases[]{
         {"the winning move", [](const GameManager& game) { return game.mGameState == GameState::BlockWait; },
          0, 0, 500},
@@ -97,8 +98,11 @@ TEST_F(Closing, KeepsTheWinOfAStageThatIsStillCelebratedAndPaysItOnce) {
          12, 3, 510},
         {"the result", [](const GameManager& game) { return game.mGameState == GameState::ResultClear; }, 12,
          3, 510},
+        {"the lobby after it",
+         [](const GameManager& game) { return game.mGameState == GameState::ResultClear; }, 12, 3, 510,
+         "settle; tap BtnClose; settle"},
     };
-    for (const auto& [moment, reached, clearLevel, stars, coins] : cases) {
+    for (const auto& [moment, reached, clearLevel, stars, coins, then] : cases) {
         Begin("goal bSlate");
         Manager().SetClearLevel(0);
         Manager().SetStageStars(12, 0);
@@ -106,6 +110,7 @@ TEST_F(Closing, KeepsTheWinOfAStageThatIsStillCelebratedAndPaysItOnce) {
         Manager().SetCoin(500);
         Play(kClearSlates);
         driver.RunUntil(moment, [&] { return reached(Manager()); });
+        Play(then);
         driver.GetWorld().Quit();
         Play("wait 10; start"); // steps that come after all must not pay again
         EXPECT_EQ(Manager().iClearLevel(), clearLevel) << moment;

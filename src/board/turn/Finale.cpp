@@ -136,6 +136,7 @@ void Finale::Destroy(std::vector<BlockData*> blocks, // NOLINT(performance-unnec
 /// The result writes the rest of the win.
 void Finale::ClearStage() {
     mBoard->mGameState = GameState::ResultClear;
+    mbWinWritten = true;
     RaiseClearLevel();
     mBoard->Screen().ShowStageResult();
 }
@@ -153,7 +154,7 @@ void Finale::RaiseClearLevel() const {
 /// it. It gets the stars of its points so far and of those that the finale is sure to add for the moves left;
 /// what the finale's blasts would add is not known, and doesn't count.
 void Finale::KeepUnwrittenWin() {
-    if (!mbStageComplete || mBoard->mGameState == GameState::ResultClear)
+    if (!mbStageComplete || std::exchange(mbWinWritten, true))
         return;
     const int stars = mBoard->StarsFor(mBoard->miTargetScore + kPointsPerMove * mBoard->miMoveCount);
     GameCore& core = GameCore::Instance();

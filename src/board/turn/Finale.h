@@ -18,7 +18,7 @@ public:
     void CompleteStage();
     /// For each step in which the board of a complete stage is at rest.
     void StepStageComplete();
-    /// Writes the win of a complete stage whose result has not yet written it.
+    /// Writes the win of a complete stage, unless that has been done.
     void KeepUnwrittenWin();
 
     bool mbStageComplete = false;
@@ -42,6 +42,8 @@ private:
     void RaiseClearLevel() const;
 
     bool mbFinaleDone = false;
+    /// By the result, or as the program quits. It stays set after the stage, in the lobby.
+    bool mbWinWritten = false;
     std::vector<BlockData*> mConverted;
 };
 
