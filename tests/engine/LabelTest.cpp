@@ -4,6 +4,7 @@
 #include "engine/render/Painter.h"
 #include "engine/text/OneLine.h"
 #include "engine/text/Typesetter.h"
+#include "support/Lines.h"
 #include "support/WorldTest.h"
 
 #include <fmt/core.h>
@@ -130,6 +131,71 @@ TEST_F(LabelTest, WrapsTheOtherScriptsWithNoMissingGlyph) {
     EXPECT_EQ(MakeLabel("{text: \"a\U0010FFF0\"}").Measure().missingGlyphs, 1);
 }
 
+/// Where a line may not begin, each case lists the pieces that its text is made of: a Korean word, which
+/// pango would break between syllables; a Chinese phrase, which it would break between any two characters; a
+/// Thai name marked to be kept whole, which its dictionary reads as two words. Every width from the longest
+/// piece up moves the breaks, and none may fall inside a piece.
+TEST_F(LabelTest, KeepsKoreanWordsChinesePhrasesAndMarkedNamesWhole) {
+    const std::string name = std::string(kKeepWhole) + "วัตถุโบราณ" + std::string(kKeepWhole);
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"ko", {"보석을 ", "서로 ", "바꿔 ", "같은 ", "색 ", "3개를 ", "매치하세요. ", "석판이 ", "깨져요!"}},
+        {"zh-CN", {"石块挡住了去路。", "在旁边消除来打碎它！", "钱袋永远掏不空！"}},
+        {"th", {"ลบ", "อัญมณี", "ที่", "ขวาง", "ทาง ", "แล้ว", "พา", name, "ไป", "ให้", "ถึง", "ลูก", "ศร"}},
+    };
+    Label& label = MakeLabel("{}");
+    for (const auto& [language, pieces] : cases) {
+        world.SetLanguage(language);
+        std::string text;
+        std::set<int> starts;
+        float longest = 0;
+        for (const std::string& piece : pieces) {
+            starts.insert(static_cast<int>(text.size()));
+            text += piece;
+            label.SetSize({0, 0});
+            label.SetText(piece);
+            longest = std::max(longest, label.Measure().size.x);
+        }
+        label.SetText(text);
+        for (float width = std::ceil(longest) + 1; width <= 2 * longest; width += 4) {
+            SCOPED_TRACE(fmt::format("{} in {}", language, width));
+            label.SetSize({width, 0});
+            const TextFacts facts = label.Measure();
+            EXPECT_GT(facts.lineStarts.size(), 1u);
+            EXPECT_LE(facts.size.x, width);
+            for (const int start : facts.lineStarts)
+                EXPECT_TRUE(starts.contains(start)) << text.substr(start);
+        }
+    }
+}
+
+/// A text that wraps leaves no word alone on the last line of a paragraph, nor, in Chinese and Japanese, a
+/// single character: it is set in a narrower measure, at the same size, that gives the word company. Every
+/// width moves the breaks, so that a lone word would show at one width or another.
+TEST_F(LabelTest, LeavesNoWordAloneOnTheLastLineOfAParagraph) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"en", "Match 5 in a row to make a rainbow. Swap it with a gem to clear all gems of that colour!"},
+        {"en", "Breaks the gem or obstacle you tap.\nSweeps the row and column you tap."},
+        {"ru",
+         "Ряд возле хрустального шара зажжёт его. Заденьте шар снова следующим ходом, пока он не погас!"},
+        {"ko", "보석을 서로 바꿔 같은 색 3개를 매치하세요. 석판 위에서 매치하면 석판이 깨져요!"},
+        {"ja", "5つ1列にそろえるとレインボーができるよ。"},
+        {"zh-CN", "5颗连成一线可合成彩虹球。与宝石交换，就能清除该颜色的全部宝石！"},
+    };
+    Label& label = MakeLabel("{}");
+    for (const auto& [language, text] : cases) {
+        world.SetLanguage(language);
+        label.SetText(text);
+        for (float width = 200; width <= 460; width += 5) {
+            SCOPED_TRACE(fmt::format("{} in {}", language, width));
+            label.SetSize({width, 0});
+            const TextFacts facts = label.Measure();
+            EXPECT_EQ(facts.fontSize, 28);
+            EXPECT_LE(facts.size.x, width);
+            EXPECT_EQ(LoneLine(language, text, facts), std::nullopt);
+        }
+    }
+}
+
 TEST_F(LabelTest, DrawsSharedCharactersInTheShapeOfTheLanguage) {
     std::set<std::string> shapes;
     for (const char* language : {"ja", "zh-CN", "zh-TW"})
@@ -159,6 +225,10 @@ TEST_F(LabelTest, SetsFiguresAsTallAsTheWordsBesideThem) {
         }
         EXPECT_EQ(inkHeight("25", Font::Figures, language), inkHeight("25", Font::Figures, "en")) << language;
     }
+    // Korean ends its sentences with Latin marks, which stand no taller than its syllables.
+    for (const Font font : {Font::Display, Font::Body})
+        for (const std::string mark : {"!", "?"})
+            EXPECT_LE(inkHeight("깨져요" + mark, font, "ko"), inkHeight("깨져요", font, "ko") + 0.5f) << mark;
 }
 
 TEST_F(LabelTest, ShrinksOnlyAsFarAsItMustAndMay) {

@@ -1,15 +1,22 @@
 #include "core/tables/MessageTable.h"
 
 #include "core/tables/TextParse.h"
+#include "engine/text/Typesetter.h"
 
 namespace orlivane {
 
 namespace {
 
+void Replace(std::string& text, std::string_view mark, std::string_view with) {
+    for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at + with.size()))
+        text.replace(at, mark.size(), with);
+}
+
+/// `[n]` breaks the line, and `[[` and `]]` hold a term between them on one line.
 std::string WithLineBreaks(std::string text) {
-    constexpr std::string_view kMark = "[n]";
-    for (auto at = text.find(kMark); at != text.npos; at = text.find(kMark, at))
-        text.replace(at, kMark.size(), "\n");
+    Replace(text, "[n]", "\n");
+    Replace(text, "[[", kKeepWhole);
+    Replace(text, "]]", kKeepWhole);
     return text;
 }
 

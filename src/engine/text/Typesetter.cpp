@@ -81,10 +81,12 @@ Owned<PangoFontDescription, pango_font_description_free> Describe(Font font, std
     return description;
 }
 
-/// Every run of Latin letters, figures and their marks. A label of figures alone grows too, so that a number
-/// in the display font beside a caption matches it, whether they are one label or two.
+/// Every run of Latin letters, figures and their signs. A label of figures alone grows too, so that a number
+/// in the display font beside a caption matches it, whether they are one label or two. "!" and "?" are left
+/// at the size of the text: Korean ends its sentences with them, and set larger they would stand out above
+/// its syllables.
 void ScaleLatinAmongCjk(PangoAttrList* attributes, std::string_view text) {
-    const auto isLatin = [](char c) { return c > ' ' && c < '\x7f'; };
+    const auto isLatin = [](char c) { return c > ' ' && c < '\x7f' && c != '!' && c != '?'; };
     for (auto start = text.begin(); start != text.end();) {
         start = std::find_if(start, text.end(), isLatin);
         const auto end = std::find_if_not(start, text.end(), isLatin);
@@ -97,6 +99,64 @@ void ScaleLatinAmongCjk(PangoAttrList* attributes, std::string_view text) {
         start = end;
     }
 }
+
+/// No line breaks inside these bytes.
+void KeepWhole(PangoAttrList* attributes, std::size_t start, std::size_t end) {
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = static_cast<guint>(start);
+    whole->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes, whole);
+}
+
+/// Korean is written in words of syllables with spaces between them, and a word broken between two of its
+/// syllables reads as two words; pango would break it as it breaks Chinese, so each word is kept whole.
+void KeepKoreanWordsWhole(PangoAttrList* attributes, std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\n'; };
+    for (auto start = text.begin(); start != text.end();) {
+        start = std::find_if_not(start, text.end(), isSpace);
+        const auto end = std::find_if(start, text.end(), isSpace);
+        if (start != end)
+            KeepWhole(attributes, static_cast<std::size_t>(start - text.begin()),
+                      static_cast<std::size_t>(end - text.begin()));
+        start = end;
+    }
+}
+
+/// A text as pango is given it: without the marks around the spans that are kept whole, which are spans of
+/// it instead.
+struct Marked {
+    std::string text;
+    std::vector<std::pair<std::size_t, std::size_t>> wholeSpans;
+    /// Where each mark was, in bytes into `text`.
+    std::vector<int> marks;
+
+    explicit Marked(std::string_view from) {
+        std::size_t opened = std::string_view::npos;
+        for (std::size_t at = 0; at < from.size();) {
+            if (!from.substr(at).starts_with(kKeepWhole)) {
+                text += from[at++];
+                continue;
+            }
+            at += kKeepWhole.size();
+            marks.push_back(static_cast<int>(text.size()));
+            if (opened == std::string_view::npos) {
+                opened = text.size();
+            } else {
+                wholeSpans.emplace_back(opened, text.size());
+                opened = std::string_view::npos;
+            }
+        }
+    }
+
+    /// A place in `text` as a place in the text with its marks: before a mark that opens a span there, and
+    /// after one that closes it.
+    int Unmarked(int at) const {
+        int passed = 0;
+        for (std::size_t mark = 0; mark < marks.size(); ++mark)
+            passed += marks[mark] < at || (marks[mark] == at && mark % 2 == 1);
+        return at + passed * static_cast<int>(kKeepWhole.size());
+    }
+};
 
 /// Unhinted, so that its measures scale exactly. Made once for each language on each thread, as the font map
 /// is, since a counter that rolls on sets a text every frame and making a context is a good part of that.
@@ -313,16 +373,23 @@ private:
 class Setting : Sizing {
 public:
     explicit Setting(const TextBlock& block)
-        : Sizing(block), mLayout(pango_layout_new(ContextFor(block.language))) {
-        const Owned<char, g_free> text(g_utf8_make_valid(block.text.data(), std::ssize(block.text)));
+        : Sizing(block), mMarked(block.text), mLayout(pango_layout_new(ContextFor(block.language))) {
+        const Owned<char, g_free> text(g_utf8_make_valid(mMarked.text.data(), std::ssize(mMarked.text)));
         pango_layout_set_text(mLayout.get(), text.get(), -1);
         pango_layout_set_font_description(mLayout.get(), Describe(mStyle.font, block.language).get());
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
         pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("lnum"));
         if (IsCjk(block.language) && mStyle.font != Font::Figures)
             ScaleLatinAmongCjk(attributes.get(), text.get());
+        if (block.language.starts_with("ko"))
+            KeepKoreanWordsWhole(attributes.get(), text.get());
+        for (const auto& [start, end] : mMarked.wholeSpans)
+            KeepWhole(attributes.get(), start, end);
         pango_layout_set_attributes(mLayout.get(), attributes.get());
+        if (block.language.starts_with("zh") && mStyle.wrap && block.box.x > 0)
+            FindPhrases(text.get(), attributes.get());
         ShrinkToFit();
+        AvoidLoneLines();
         KeepOneBaseline();
     }
 
@@ -330,7 +397,7 @@ public:
         std::vector<int> starts;
         starts.reserve(LineCount());
         for (int line = 0; line < LineCount(); ++line)
-            starts.push_back(Line(line)->start_index);
+            starts.push_back(mMarked.Unmarked(Line(line)->start_index));
         return {Extent(), mSize, std::move(starts), pango_layout_get_unknown_glyphs_count(mLayout.get()),
                 !Fits(Extent())};
     }
@@ -387,8 +454,12 @@ public:
     }
 
 private:
+    float LeastSize() const {
+        return mStyle.minSize > 0 ? std::min(mStyle.minSize, mStyle.size) : mStyle.size / 2;
+    }
+
     void ShrinkToFit() {
-        const float least = mStyle.minSize > 0 ? std::min(mStyle.minSize, mStyle.size) : mStyle.size / 2;
+        const float least = LeastSize();
         SetSize(mStyle.size);
         while (!Fits(Extent()) && mSize > least)
             SetSize(std::max(least, std::ceil(mSize * 0.97f) - 1));
@@ -404,6 +475,68 @@ private:
         }
     }
 
+    /// A wrapped text whose last line, or the last of a paragraph, is one word or one character left alone,
+    /// is set again in a narrower measure, so that the word has company: the widest one that keeps it to as
+    /// many lines at its size, or else the widest that its box has room for. Only a text that no measure
+    /// mends is set a little smaller, a step at a time; one that no size mends is left as it was.
+    void AvoidLoneLines() {
+        const int width = pango_layout_get_width(mLayout.get());
+        if (width <= 0 || LineCount() < 2 || !HasLoneLine())
+            return;
+        const float size = mSize;
+        const float least = LeastSize();
+        for (int smaller = 0; smaller <= kSmallerToMend; ++smaller) {
+            if (smaller > 0 && mSize <= least)
+                break;
+            if (smaller > 0)
+                SetSize(std::max(least, std::ceil(mSize * 0.97f) - 1));
+            if (FindMeasureWithNoLoneLine())
+                return;
+        }
+        SetSize(size);
+    }
+
+    bool FindMeasureWithNoLoneLine() {
+        const int width = pango_layout_get_width(mLayout.get());
+        const int lines = LineCount();
+        if (!HasLoneLine() && Fits(Extent()))
+            return true;
+        for (const bool more : {false, true}) {
+            for (int step = 1; step <= kNarrowerMeasures; ++step) {
+                pango_layout_set_width(mLayout.get(), width - width / 2 * step / kNarrowerMeasures);
+                if ((more || LineCount() == lines) && !HasLoneLine() && Fits(Extent()))
+                    return true;
+            }
+        }
+        pango_layout_set_width(mLayout.get(), width);
+        return false;
+    }
+
+    bool HasLoneLine() const {
+        for (int line = 1; line < LineCount(); ++line)
+            if (IsLone(line))
+                return true;
+        return false;
+    }
+
+    /// Whether the line was wrapped onto, ends its paragraph, and holds nothing that it could break between.
+    bool IsLone(int index) const {
+        const PangoLayoutLine* line = Line(index);
+        if (line->is_paragraph_start || (index + 1 < LineCount() && !Line(index + 1)->is_paragraph_start))
+            return false;
+        const char* text = pango_layout_get_text(mLayout.get());
+        int count = 0;
+        const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(mLayout.get(), &count);
+        const long first = g_utf8_pointer_to_offset(text, text + line->start_index);
+        long last = g_utf8_pointer_to_offset(text, text + line->start_index + line->length);
+        while (last > first && attributes[last - 1].is_white)
+            --last;
+        for (long at = first + 1; at < last; ++at)
+            if (attributes[at].is_line_break)
+                return false;
+        return last > first;
+    }
+
     /// Pango lifts a run that is set larger off the baseline of the line, as it would a superscript; every
     /// run here stands on the one baseline.
     void KeepOneBaseline() {
@@ -414,8 +547,50 @@ private:
 
     void SetSize(float size) {
         mSize = size;
-        if (const int width = WrapWidth(); width > 0)
+        if (const int width = WrapWidth(); width > 0) {
             pango_layout_set_width(mLayout.get(), width);
+            KeepPhrasesWhole(width);
+        }
+    }
+
+    /// Chinese is written without spaces, and pango, which knows no Chinese words, would break a line
+    /// between any two characters, splitting words and the game's names alike. So its lines break where a
+    /// phrase ends, after a mark of punctuation; only a phrase longer than a line is broken within.
+    void FindPhrases(std::string_view text, PangoAttrList* attributes) {
+        constexpr std::string_view kEnds[] = {"，", "。", "、", "！", "？", "；", "：", "\n"};
+        const Owned<PangoLayout, g_object_unref> line(pango_layout_copy(mLayout.get()));
+        pango_layout_set_width(line.get(), -1);
+        const auto x = [&](std::size_t at) {
+            PangoRectangle place;
+            pango_layout_index_to_pos(line.get(), static_cast<int>(at), &place);
+            return place.x;
+        };
+        std::size_t start = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            for (const std::string_view end : kEnds) {
+                if (!text.substr(at).starts_with(end))
+                    continue;
+                const std::size_t after = at + end.size();
+                mPhrases.push_back({start, after, (end == "\n" ? x(at) : x(after)) - x(start)});
+                start = after;
+                at = after - 1;
+                break;
+            }
+        }
+        if (start < text.size())
+            mPhrases.push_back({start, text.size(), x(text.size()) - x(start)});
+        mAttributes.reset(pango_attr_list_copy(attributes));
+    }
+
+    /// Those phrases that a line of this width can hold.
+    void KeepPhrasesWhole(int width) {
+        if (mPhrases.empty())
+            return;
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_copy(mAttributes.get()));
+        for (const Phrase& phrase : mPhrases)
+            if (phrase.width <= width)
+                KeepWhole(attributes.get(), phrase.start, phrase.end);
+        pango_layout_set_attributes(mLayout.get(), attributes.get());
     }
 
     int LineCount() const { return pango_layout_get_line_count(mLayout.get()); }
@@ -477,7 +652,22 @@ private:
         cairo_restore(cairo);
     }
 
+    /// Steps from the box's width down to half of it.
+    static constexpr int kNarrowerMeasures = 25;
+    /// The most steps smaller, each of three hundredths of the size, that a lone line may take.
+    static constexpr int kSmallerToMend = 3;
+
+    /// Bytes of the text, and their width on one line in pango units at the shaping size.
+    struct Phrase {
+        std::size_t start, end;
+        int width;
+    };
+
+    Marked mMarked;
     Owned<PangoLayout, g_object_unref> mLayout;
+    std::vector<Phrase> mPhrases;
+    /// Those of the text, without the phrases.
+    Owned<PangoAttrList, pango_attr_list_unref> mAttributes;
 };
 
 constexpr std::string_view kDigits = "0123456789";

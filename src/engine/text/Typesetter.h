@@ -43,6 +43,10 @@ struct GlyphText {
 /// laying the whole text out. They agree; the second is there to check the first.
 enum class Shaping { Remembered, Afresh };
 
+/// A text between two of these is never broken across lines, as a name of two words that the language's own
+/// rules would break. They are not drawn.
+inline constexpr std::string_view kKeepWhole = "\u2060";
+
 /// Digits, with the signs that go with them.
 bool IsFigures(std::string_view text);
 

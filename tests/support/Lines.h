@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/text/TextStyle.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orlivane {
+
+/// The first line of a wrapped text that a reader would find stranded, if any: the last line of a paragraph,
+/// wrapped onto, that holds a single word. A word is a stretch with no space; in Chinese and Japanese, one
+/// character with the marks after it; in Thai, which has no spaces, anything shorter than four letters.
+std::optional<std::string> LoneLine(std::string_view language, std::string_view text, const TextFacts& facts);
+
+/// The first line that begins inside a Korean word, that is, after neither a space nor a break.
+std::optional<std::string> LineInsideAWord(std::string_view text, const TextFacts& facts);
+
+} // namespace orlivane
