@@ -7,6 +7,7 @@
 #include "engine/base/Screen.h"
 #include "engine/ui/Label.h"
 #include "screens/field/FieldUI.h"
+#include "support/Lines.h"
 #include "tutorial/topics/Topics.h"
 
 #include <fmt/core.h>
@@ -31,7 +32,8 @@ class EveryScreen : public MenuTest, public testing::WithParamInterface<Language
 protected:
     EveryScreen() { driver.device.language = LanguageOf(GetParam()).tag; }
 
-    /// Every label in view has a glyph for each character, fits its box, and can be read.
+    /// Every label in view has a glyph for each character, fits its box, can be read, and leaves no word
+    /// alone on a line; a Korean one breaks only between words.
     void Check(std::string_view where) {
         SCOPED_TRACE(where);
         ++mLooks;
@@ -63,6 +65,11 @@ private:
         EXPECT_FALSE(facts.overflows) << what;
         const float onScreen = facts.fontSize * glm::length(object.WorldTransform().y) / screen::kUiScale;
         EXPECT_GE(onScreen + 0.01f, kLeastTextHeight) << what;
+        const std::string_view language = LanguageOf(GetParam()).tag;
+        EXPECT_EQ(LoneLine(language, label.Text(), facts), std::nullopt) << what;
+        if (language == "ko") {
+            EXPECT_EQ(LineInsideAWord(label.Text(), facts), std::nullopt) << what;
+        }
     }
 };
 
