@@ -1,4 +1,5 @@
 #include "core/tables/Tables.h"
+#include "engine/audio/Speakers.h"
 #include "engine/base/FatalError.h"
 #include "engine/data/Resources.h"
 #include "platform/device/SystemDevice.h"
@@ -10,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -34,7 +36,8 @@ struct CommonOptions {
     }
 };
 
-void PlayScript(const CommonOptions& options, const std::string& fileName) {
+/// `aloud` plays the sound through the machine's output, and so runs at the pace of a window.
+void PlayScript(CommonOptions options, const std::string& fileName, bool aloud) {
     std::ifstream file;
     if (fileName != "-") {
         file.open(fileName);
@@ -43,7 +46,14 @@ void PlayScript(const CommonOptions& options, const std::string& fileName) {
     }
     Resources resources;
     Tables tables(resources, options.tables);
+    const std::unique_ptr<AudioDevice> speakers = aloud ? OpenSpeakers() : nullptr;
+    options.driver.audio = speakers.get();
     Driver driver(resources, tables, options.driver);
+    if (aloud)
+        driver.afterStep = [next = std::chrono::steady_clock::now()]() mutable {
+            next += std::chrono::microseconds(1'000'000 / 60);
+            std::this_thread::sleep_until(next);
+        };
     RunScript(driver, file.is_open() ? file : std::cin, std::cout);
 }
 
@@ -71,9 +81,11 @@ int main(int argc, char** argv) {
     CommonOptions options;
 
     std::string script;
+    bool aloud = false;
     CLI::App& scriptCommand = options.AddSubcommand(app, "script", "Runs a script of one command a line");
     scriptCommand.add_option("FILE", script, "The script, or - for standard input")->required();
-    scriptCommand.callback([&] { PlayScript(options, script); });
+    scriptCommand.add_flag("--aloud", aloud, "Plays the sound through the machine's output, in real time");
+    scriptCommand.callback([&] { PlayScript(options, script, aloud); });
 
     StagesOptions stages{.jobs = static_cast<int>(std::thread::hardware_concurrency())};
     std::vector<int> range;
