@@ -7,7 +7,9 @@
 #include "engine/base/Files.h"
 #include "engine/base/TempFolder.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace orlivane {
 namespace {
@@ -127,6 +129,107 @@ TEST(Speakers, WithNoSoundDeviceThereIsSilenceAndNoComplaint) {
     EXPECT_EQ(speakers->Start(resources.Sound("Sound/Effect/UI/BtnOK"), {}, 0), 0u);
     speakers->Update();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+/// The mix with no sound device, stepped as the game steps it.
+class Mix : public testing::Test {
+protected:
+    static constexpr int kFramesPerStep = Mixdown::kRate / 60;
+
+    /// Starts the clip that many times at once, at that volume.
+    void Start(std::string_view clip, int copies, float volume = 1) {
+        for (int copy = 0; copy < copies; ++copy)
+            mix->Start(resources.Sound(clip), {.volume = volume}, 0);
+    }
+
+    /// Interleaved left and right, one step at a time.
+    std::vector<float> Render(float seconds) {
+        std::vector<float> stereo(2 * kFramesPerStep);
+        std::vector<float> all;
+        for (int step = 0; step < std::lround(seconds * 60); ++step) {
+            mix->Update();
+            mix->Render(stereo);
+            all.insert(all.end(), stereo.begin(), stereo.end());
+        }
+        return all;
+    }
+
+    Resources resources;
+    std::unique_ptr<Mixdown> mix = OpenMixdown();
+};
+
+double Decibels(double amplitude) {
+    return 20 * std::log10(amplitude);
+}
+
+/// The highest level of either channel, between the samples too: eight points to a sample, by a windowed sinc
+/// that reaches 16 samples either side.
+double TruePeakOf(const std::vector<float>& stereo) {
+    constexpr int kPoints = 8;
+    constexpr int kReach = 16;
+    const auto frames = std::ssize(stereo) / 2;
+    double peak = 0;
+    for (int point = 0; point < kPoints; ++point) {
+        std::vector<double> taps;
+        for (int offset = 1 - kReach; offset <= kReach; ++offset) {
+            const double x = static_cast<double>(point) / kPoints - offset;
+            const double w = 0.5 + 0.5 * std::cos(std::numbers::pi * x / kReach);
+            taps.push_back(x == 0 ? 1 : w * std::sin(std::numbers::pi * x) / (std::numbers::pi * x));
+        }
+        for (std::ptrdiff_t frame = kReach; frame + kReach < frames; ++frame)
+            for (int channel = 0; channel < 2; ++channel) {
+                double value = 0;
+                for (int tap = 0; tap < 2 * kReach; ++tap)
+                    value += taps[tap] * stereo[2 * (frame + tap + 1 - kReach) + channel];
+                peak = std::max(peak, std::abs(value));
+            }
+    }
+    return Decibels(peak);
+}
+
+double RootMeanSquareOf(const std::vector<float>& stereo) {
+    double sum = 0;
+    for (const float sample : stereo)
+        sum += sample * sample;
+    return std::sqrt(sum / static_cast<double>(stereo.size()));
+}
+
+TEST_F(Mix, HoweverManySoundsPlayAtOnceItPeaksUnderMinusOneDecibel) {
+    ASSERT_TRUE(mix);
+    std::vector<std::string> effects;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(resources.Folder() / "Sound" / "Effect"))
+        if (entry.path().extension() == ".ogg")
+            effects.push_back(
+                "Sound" /
+                std::filesystem::relative(entry.path(), resources.Folder() / "Sound").replace_extension());
+    mix->Start(resources.Sound("Sound/BGM/Playing01"), {.volume = 1, .loop = true}, 30);
+    // In phase, and then every effect there is, over and over, at full volume.
+    Start("Sound/Effect/Ingame/Matching/Use_Bomb", 30);
+    std::vector<float> heard = Render(0.5f);
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& effect : effects) {
+            Start(effect, 3);
+            const std::vector<float> step = Render(1 / 60.f);
+            heard.insert(heard.end(), step.begin(), step.end());
+        }
+    EXPECT_LT(TruePeakOf(heard), -1);
+}
+
+// A sound alone, even just after a loud moment, is heard as loud as its volume says.
+TEST_F(Mix, ASoundAloneIsLeftAlone) {
+    ASSERT_TRUE(mix);
+    constexpr std::string_view kBomb = "Sound/Effect/Ingame/Matching/Use_Bomb";
+    Start(kBomb, 1, 0.5f);
+    const double half = RootMeanSquareOf(Render(1));
+    Start(kBomb, 1);
+    const double whole = RootMeanSquareOf(Render(1));
+    EXPECT_NEAR(whole / half, 2, 0.01);
+
+    Start(kBomb, 40);
+    Render(1.5f);
+    Start(kBomb, 1);
+    EXPECT_NEAR(RootMeanSquareOf(Render(1)) / whole, 1, 0.02);
 }
 
 } // namespace

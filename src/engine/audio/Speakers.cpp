@@ -1,5 +1,6 @@
 #include "engine/audio/Speakers.h"
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundFile.h"
 
@@ -11,8 +12,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace orlivane {
 
@@ -22,6 +28,13 @@ constexpr float kLongestDecodedSeconds = 8;
 /// Two seconds in all are queued, which outlasts a scene load.
 constexpr int kStreamBuffers = 16;
 constexpr int kStreamBuffersPerSecond = 8;
+
+/// Where the mix may peak, counted between the samples: a little under -1 dB, as the count is an estimate.
+constexpr float kCeiling = 0.84f;
+/// What the machine's output has queued: four hundredths of a second, looked at every two thousandths.
+constexpr int kOutputBuffers = 4;
+constexpr int kOutputBuffersPerSecond = 100;
+constexpr std::chrono::milliseconds kOutputPoll{2};
 
 /// Shuts standard error while it lasts: the system's sound libraries complain there of every output they try.
 class Hush {
@@ -118,19 +131,21 @@ private:
     bool mLoop = false;
 };
 
-class Speakers final : public AudioDevice {
+/// The voices, mixed by the library into memory on whichever thread asks, and then held under the ceiling.
+class Mix final : public Mixdown {
 public:
-    explicit Speakers(ALCcontext* context) : mContext(context) { alcMakeContextCurrent(context); }
-    Speakers(const Speakers&) = delete;
+    Mix(ALCdevice* device, ALCcontext* context) : mDevice(device), mContext(context) {
+        alcMakeContextCurrent(context);
+    }
+    Mix(const Mix&) = delete;
 
-    ~Speakers() override {
+    ~Mix() override {
         mChannels.clear();
         for (const auto& [clip, buffer] : mDecoded)
             alDeleteBuffers(1, &buffer);
-        ALCdevice* device = alcGetContextsDevice(mContext);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(mContext);
-        alcCloseDevice(device);
+        alcCloseDevice(mDevice);
     }
 
     Voice Start(const SoundClip& clip, Tone tone, float fromSeconds) override {
@@ -149,14 +164,14 @@ public:
 
     void Stop(Voice voice) override { mChannels.erase(voice); }
 
-    /// This also rests the thread that mixes.
-    void SetPaused(bool paused) override {
-        (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(alcGetContextsDevice(mContext));
-    }
-
     void Update() override {
         for (auto channel = mChannels.begin(); channel != mChannels.end();)
             channel = channel->second.Update() ? std::next(channel) : mChannels.erase(channel);
+    }
+
+    void Render(std::span<float> stereo) override {
+        alcRenderSamplesSOFT(mDevice, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+        mLimiter.Process(stereo);
     }
 
 private:
@@ -170,23 +185,135 @@ private:
         return buffer;
     }
 
+    ALCdevice* mDevice;
     ALCcontext* mContext;
     std::map<const SoundClip*, ALuint> mDecoded;
     std::map<Voice, Channel> mChannels;
     Voice mLastVoice = 0;
+    Limiter mLimiter{kRate, kCeiling};
 };
 
+/// Plays the mix through the machine's output, on a thread of its own that keeps a few hundredths of a second
+/// queued there.
+class Speakers final : public AudioDevice {
+public:
+    Speakers(std::unique_ptr<Mix> mix, ALCcontext* output)
+        : mMix(std::move(mix)), mOutput(output), mThread([this](std::stop_token stop) { Play(stop); }) {}
+    Speakers(const Speakers&) = delete;
+
+    ~Speakers() override {
+        mThread.request_stop();
+        mThread.join();
+        ALCdevice* device = alcGetContextsDevice(mOutput);
+        alcDestroyContext(mOutput);
+        alcCloseDevice(device);
+    }
+
+    Voice Start(const SoundClip& clip, Tone tone, float fromSeconds) override {
+        return mMix->Start(clip, tone, fromSeconds);
+    }
+    void Adjust(Voice voice, Tone tone) override { mMix->Adjust(voice, tone); }
+    void Stop(Voice voice) override { mMix->Stop(voice); }
+    void Update() override { mMix->Update(); }
+
+    /// This also rests both threads that mix.
+    void SetPaused(bool paused) override {
+        {
+            const std::scoped_lock lock(mPausing);
+            mPaused = paused;
+        }
+        mResumed.notify_all();
+        (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(alcGetContextsDevice(mOutput));
+    }
+
+private:
+    void Play(const std::stop_token& stop) {
+        alcSetThreadContext(mOutput);
+        ALuint source = 0;
+        alGenSources(1, &source);
+        // The mix is stereo already: left to the left speaker, right to the right.
+        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        std::array<ALuint, kOutputBuffers> buffers{};
+        alGenBuffers(kOutputBuffers, buffers.data());
+        std::vector<float> frames(2 * static_cast<std::size_t>(Mixdown::kRate / kOutputBuffersPerSecond));
+        const auto queue = [&](ALuint buffer) {
+            mMix->Render(frames);
+            alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, frames.data(),
+                         static_cast<ALsizei>(frames.size() * sizeof(float)), Mixdown::kRate);
+            alSourceQueueBuffers(source, 1, &buffer);
+        };
+        for (const ALuint buffer : buffers)
+            queue(buffer);
+        while (!stop.stop_requested()) {
+            {
+                std::unique_lock lock(mPausing);
+                if (!mResumed.wait(lock, stop, [this] { return !mPaused; }))
+                    break;
+            }
+            ALint played = 0;
+            alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+            for (; played > 0; --played) {
+                ALuint buffer = 0;
+                alSourceUnqueueBuffers(source, 1, &buffer);
+                queue(buffer);
+            }
+            ALint state = 0;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) // at the start, or after the thread was kept waiting too long
+                alSourcePlay(source);
+            std::this_thread::sleep_for(kOutputPoll);
+        }
+        alDeleteSources(1, &source);
+        alDeleteBuffers(kOutputBuffers, buffers.data());
+        alcSetThreadContext(nullptr);
+    }
+
+    std::unique_ptr<Mix> mMix;
+    ALCcontext* mOutput;
+    std::mutex mPausing;
+    std::condition_variable_any mResumed;
+    bool mPaused = false;
+    std::jthread mThread; // last, to start once the rest is made
+};
+
+std::unique_ptr<Mix> OpenMix() {
+    constexpr ALCint kAttributes[]{ALC_FORMAT_CHANNELS_SOFT,
+                                   ALC_STEREO_SOFT,
+                                   ALC_FORMAT_TYPE_SOFT,
+                                   ALC_FLOAT_SOFT,
+                                   ALC_FREQUENCY,
+                                   Mixdown::kRate,
+                                   ALC_HRTF_SOFT,
+                                   ALC_FALSE,
+                                   ALC_OUTPUT_LIMITER_SOFT,
+                                   ALC_FALSE,
+                                   0};
+    if (ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr)) {
+        if (ALCcontext* context = alcCreateContext(device, kAttributes))
+            return std::make_unique<Mix>(device, context);
+        alcCloseDevice(device);
+    }
+    return nullptr;
+}
+
 } // namespace
+
+std::unique_ptr<Mixdown> OpenMixdown() {
+    return OpenMix();
+}
 
 std::unique_ptr<AudioDevice> OpenSpeakers() {
     const Hush hush;
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        // The sounds are mixed already, and are not to be placed around the listener's head. Copies of one
-        // effect that start in the same frame add up past full scale in a big cascade; the limiter keeps that
-        // from clipping, which the library would otherwise leave to a device that takes floating point.
-        constexpr ALCint kAttributes[]{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-        if (ALCcontext* context = alcCreateContext(device, kAttributes))
-            return std::make_unique<Speakers>(context);
+        // Only the mix plays here, already under the ceiling, and it is not to be placed around the
+        // listener's head.
+        constexpr ALCint kAttributes[]{
+            ALC_FREQUENCY, Mixdown::kRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+        if (ALCcontext* output = alcCreateContext(device, kAttributes)) {
+            if (auto mix = OpenMix())
+                return std::make_unique<Speakers>(std::move(mix), output);
+            alcDestroyContext(output);
+        }
         alcCloseDevice(device);
     }
     return std::make_unique<AudioDevice>();
