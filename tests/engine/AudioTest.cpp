@@ -232,5 +232,15 @@ TEST_F(Mix, ASoundAloneIsLeftAlone) {
     EXPECT_NEAR(RootMeanSquareOf(Render(1)) / whole, 1, 0.02);
 }
 
+// Copies that start in the same step would add up wave on wave, and are heard as copies at odd moments are.
+TEST_F(Mix, CopiesThatStartTogetherAreNoLouderThanCopiesApart) {
+    ASSERT_TRUE(mix);
+    constexpr std::string_view kGem = "Sound/Effect/Ingame/Matching/Matching_Normal";
+    Start(kGem, 1, 0.05f);
+    const double one = RootMeanSquareOf(Render(1));
+    Start(kGem, 16, 0.05f);
+    EXPECT_NEAR(RootMeanSquareOf(Render(1)) / one, 4, 0.1);
+}
+
 } // namespace
 } // namespace orlivane

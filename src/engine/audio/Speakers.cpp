@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 namespace orlivane {
 
@@ -67,7 +68,8 @@ bool Fill(ALuint buffer, SoundFile& file, sf_count_t frames, bool loop) {
 /// One voice: an OpenAL source that plays a decoded buffer or streams a file.
 class Channel {
 public:
-    Channel() { alGenSources(1, &mSource); }
+    /// `share` scales every volume that it is given.
+    explicit Channel(float share) : mShare(share) { alGenSources(1, &mSource); }
     Channel(const Channel&) = delete;
     ~Channel() {
         alDeleteSources(1, &mSource);
@@ -93,7 +95,7 @@ public:
     /// A stream loops by reading round the end of its file, which leaves no gap.
     void Adjust(AudioDevice::Tone tone) {
         mLoop = tone.loop;
-        alSourcef(mSource, AL_GAIN, tone.volume);
+        alSourcef(mSource, AL_GAIN, tone.volume * mShare);
         alSourcef(mSource, AL_PITCH, tone.pitch);
         alSourcei(mSource, AL_LOOPING, tone.loop && !mStream);
     }
@@ -124,6 +126,7 @@ private:
             alSourcePlay(mSource);
     }
 
+    float mShare;
     ALuint mSource = 0;
     std::optional<SoundFile> mStream;
     std::array<ALuint, kStreamBuffers> mBuffers{};
@@ -149,7 +152,8 @@ public:
     }
 
     Voice Start(const SoundClip& clip, Tone tone, float fromSeconds) override {
-        Channel& channel = mChannels[++mLastVoice];
+        Channel& channel =
+            mChannels.try_emplace(++mLastVoice, ShareOfCopies(clip, tone, fromSeconds)).first->second;
         if (clip.Length() > kLongestDecodedSeconds)
             channel.Stream(clip, tone, fromSeconds);
         else
@@ -165,6 +169,7 @@ public:
     void Stop(Voice voice) override { mChannels.erase(voice); }
 
     void Update() override {
+        mStartedThisStep.clear();
         for (auto channel = mChannels.begin(); channel != mChannels.end();)
             channel = channel->second.Update() ? std::next(channel) : mChannels.erase(channel);
     }
@@ -175,6 +180,17 @@ public:
     }
 
 private:
+    /// Copies of a clip that start in one step, from one point and at one pitch, start on the same sample and
+    /// add up wave on wave: sixteen would be 24 dB louder than one, where sixteen heard at odd moments are 12
+    /// dB louder. Each copy after the first is turned down so that together they are as loud as the second
+    /// kind: a cascade still grows louder as more gems break, but not past all measure.
+    float ShareOfCopies(const SoundClip& clip, Tone tone, float fromSeconds) {
+        float& power = mStartedThisStep[{&clip, tone.pitch, fromSeconds}];
+        const float before = std::sqrt(power);
+        power += tone.volume * tone.volume;
+        return tone.volume > 0 ? (std::sqrt(power) - before) / tone.volume : 1;
+    }
+
     ALuint Decoded(const SoundClip& clip) {
         ALuint& buffer = mDecoded[&clip];
         if (buffer == 0) {
@@ -190,6 +206,8 @@ private:
     std::map<const SoundClip*, ALuint> mDecoded;
     std::map<Voice, Channel> mChannels;
     Voice mLastVoice = 0;
+    /// The summed power of the copies of each clip, by pitch and starting point, started since the last step.
+    std::map<std::tuple<const SoundClip*, float, float>, float> mStartedThisStep;
     Limiter mLimiter{kRate, kCeiling};
 };
 
