@@ -30,6 +30,9 @@ constexpr float kLongestDecodedSeconds = 8;
 constexpr int kStreamBuffers = 16;
 constexpr int kStreamBuffersPerSecond = 8;
 
+/// Of every sound at once. The effects are made to peak well under full scale, so that several fit over the
+/// music; 1.6 dB more brings ordinary play near -18 LUFS.
+constexpr float kMasterGain = 1.2f;
 /// Where the mix may peak, counted between the samples: a little under -1 dB, as the count is an estimate.
 constexpr float kCeiling = 0.84f;
 /// What the machine's output has queued: four hundredths of a second, looked at every two thousandths.
@@ -176,6 +179,8 @@ public:
 
     void Render(std::span<float> stereo) override {
         alcRenderSamplesSOFT(mDevice, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+        for (float& sample : stereo)
+            sample *= kMasterGain;
         mLimiter.Process(stereo);
     }
 
