@@ -221,7 +221,9 @@ private:
 class Speakers final : public AudioDevice {
 public:
     Speakers(std::unique_ptr<Mix> mix, ALCcontext* output)
-        : mMix(std::move(mix)), mOutput(output), mThread([this](std::stop_token stop) { Play(stop); }) {}
+        : mMix(std::move(mix)),
+          mOutput(output),
+          mThread([this](const std::stop_token& stop) { Play(stop); }) {}
     Speakers(const Speakers&) = delete;
 
     ~Speakers() override {
