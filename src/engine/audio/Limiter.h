@@ -7,8 +7,8 @@ namespace orlivane {
 
 /// Holds a stereo mix under a ceiling, counted between the samples too, where a converter's output peaks. It
 /// looks a few milliseconds ahead, so the gain glides down before a peak instead of snapping, and glides back
-/// up over a quarter of a second once it has passed, slowly enough not to be heard breathing. Below the
-/// ceiling it changes nothing, but that it delays the sound by Delay() frames.
+/// up over about half a second once it has passed, slowly enough not to be heard breathing. Below the ceiling
+/// it changes nothing but for delaying the sound by Delay() frames.
 class Limiter {
 public:
     /// `ceiling` is an amplitude, 1 being full scale.
