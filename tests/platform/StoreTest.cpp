@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -134,9 +135,9 @@ TEST_F(Store, ADamagedFileThatStillReadsIsReplacedAndLosesNothing) {
 TEST_F(Store, WhatIsNoFileIsSetAsideRatherThanWaitedOnOrRefused) {
     using std::filesystem::file_type;
     const Watchdog watchdog;
-    // In the save file's own place a pipe is all there is; beside it, where the journal goes, a link or a
-    // pipe stands in for a file that the database can't do without.
-    for (const std::string_view name : {"", "-wal", "-shm"}) {
+    // In the save file's own place a pipe is all there is; beside it, where the journals go, a link or a
+    // pipe stands in for a file that the database can't do without, or looks for at every start.
+    for (const std::string_view name : {"", "-wal", "-shm", "-journal"}) {
         const std::filesystem::path file = folder.Path() / fmt::format("save{}.db", name);
         const std::string planted = file.string() + std::string(name);
         Stores(file).checked.SetInt("iCoin", 600);
@@ -156,6 +157,40 @@ TEST_F(Store, WhatIsNoFileIsSetAsideRatherThanWaitedOnOrRefused) {
                   file_type::not_found)
             << name;
     }
+}
+
+/// Runs `body` in a child process as a user who is not root, since root may write any file, and who owns
+/// `folder`; its result is whether all went as it should.
+bool AsAnotherUser(const std::filesystem::path& folder, const std::function<bool()>& body) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() != 0)
+        return body();
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool ok = chmod(folder.parent_path().c_str(), 0755) == 0 &&
+                        chown(folder.c_str(), kNobody, kNobody) == 0 && setgid(kNobody) == 0 &&
+                        setuid(kNobody) == 0 && body();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(Store, AJournalThatMayNotBeWrittenBesideAFileThatMayIsDamage) {
+    // As another user's run of the game may leave it, or one that ended in the middle of a write.
+    const std::filesystem::path profile = folder.Path() / "profile";
+    create_directories(profile);
+    const std::filesystem::path file = profile / "progress.db";
+    EXPECT_TRUE(AsAnotherUser(profile, [&] {
+        Stores(file).checked.SetInt("iCoin", 600);
+        WriteFile(file.string() + "-shm", "");
+        chmod((file.string() + "-shm").c_str(), 0444);
+        Stores(file).checked.SetInt("StarCount", 3);
+        const Stores run(file);
+        return run.checked.GetInt("iCoin") == 600 && run.checked.GetInt("StarCount") == 3 &&
+               std::filesystem::exists(file.string() + ".unreadable-1-shm");
+    }));
 }
 
 TEST_F(Store, AFailedWriteIsReportedAndGoesWithTheNext) {

@@ -2,6 +2,7 @@
 
 #include "platform/device/Links.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -51,15 +52,18 @@ bool Database::Open(const std::filesystem::path& file, StoredValues& values) {
 }
 
 bool Database::Peek(const std::filesystem::path& file, StoredValues& values) {
-    const bool read = Connect(FileLink(file) + "?immutable=1", SQLITE_OPEN_READONLY) && ReadRows(values);
+    // With what its log holds, if that can be read without writing anything; else the file alone, as it is.
+    bool read = false;
+    for (const char* way : {"?mode=ro", "?immutable=1"})
+        read = read || (Connect(FileLink(file) + way, SQLITE_OPEN_READONLY) && ReadRows(values));
     mConnection.reset();
     return read;
 }
 
 bool Database::HasHiddenDamage() {
-    if (sqlite3_db_readonly(mConnection.get(), "main"))
-        return mWritable;
-    if (!WriteRows({}))
+    // Only a write tells whether the file can be written: its header, or a journal beside it that was left by
+    // another user, may keep it from that.
+    if (!Rewrite())
         return IsDamaged();
 
     const Statement verdict = Prepare(mConnection.get(), "PRAGMA integrity_check(1)");
@@ -67,12 +71,27 @@ bool Database::HasHiddenDamage() {
 }
 
 bool Database::Write(const StoredValues& values) {
-    if (!mConnection)
+    if (!mConnection) {
+        mError = "it is not open";
         return false;
+    }
     if (Execute("BEGIN IMMEDIATE") && WriteRows(values) && Execute("COMMIT"))
         return true;
     sqlite3_exec(mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
+}
+
+/// Writes the one number of the header that is ours to write, as it was.
+bool Database::Rewrite() {
+    int number = 0;
+    {
+        // Done with before the write, which would otherwise wait for it to commit.
+        const Statement version = Prepare(mConnection.get(), "PRAGMA user_version");
+        if (!Expect(SQLITE_ROW, sqlite3_step(version.get())))
+            return false;
+        number = sqlite3_column_int(version.get(), 0);
+    }
+    return Execute(fmt::format("PRAGMA user_version = {}", number).c_str());
 }
 
 bool Database::IsDamaged() const {
@@ -80,8 +99,8 @@ bool Database::IsDamaged() const {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_ERROR: return true;
-    // A header that names a newer way of writing makes the file read-only to us, in either journal mode,
-    // though the system would let us write it.
+    // A header that names a newer way of writing, in either journal mode, or a journal that another user
+    // left, makes the file read-only to us, though the system would let us write it.
     case SQLITE_READONLY: return mWritable;
     default: return false;
     }

@@ -37,6 +37,7 @@ private:
     bool Execute(const char* sql);
     bool ReadRows(StoredValues& values);
     bool WriteRows(const StoredValues& values);
+    bool Rewrite();
     bool Expect(int expected, int result);
 
     std::unique_ptr<sqlite3, Closer> mConnection;

@@ -8,7 +8,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCompanions[] = {"-wal", "-shm"};
+/// The write-ahead log and its index, and the rollback journal, which the database looks for at every open
+/// whatever its mode.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 /// Neither missing nor an ordinary file, as far as can be told.
 bool IsStrange(const fs::file_status& status) {
@@ -55,7 +57,12 @@ void SaveFile::Transaction(const std::function<void()>& changes) {
 void SaveFile::Open() {
     std::error_code ignored; // a folder that can't be made shows as a failed open
     fs::create_directories(mFile->parent_path(), ignored);
-    SetAsideWhatIsNoFile();
+    if (!SetAsideWhatIsNoFile()) {
+        Warn("{} can't be opened: something that is not a file stands in its place or its journal's, and "
+             "can't be moved; progress is kept until the game ends",
+             mFile->string());
+        return;
+    }
     if (!mDatabase.Open(*mFile, mValues))
         RecoverFromFailedOpen();
     else if (mDatabase.HasHiddenDamage())
@@ -86,21 +93,24 @@ void SaveFile::Rebuild() {
     Flush();
 }
 
-/// SQLite would wait for ever on a pipe in the file's place, and won't write beside a link or a pipe left
-/// where it keeps its journal, so the save could never again be written. The file may be a link to a file.
-void SaveFile::SetAsideWhatIsNoFile() const {
+/// SQLite would wait for ever on a pipe in the file's place or its journal's, and won't write beside a link
+/// or a pipe left where it keeps its journal, so the save could never again be written. The file may be a
+/// link to a file. False if such a thing is there still, and the file must not be opened.
+bool SaveFile::SetAsideWhatIsNoFile() const {
     std::error_code error;
-    if (IsStrange(fs::status(*mFile, error)))
-        MoveAside("the game starts afresh");
+    if (IsStrange(fs::status(*mFile, error)) && !MoveAside("the game starts afresh"))
+        return false;
     for (const char* companion : kCompanions) {
         const std::string journal = mFile->string() + companion;
         if (!IsStrange(fs::symlink_status(journal, error)))
             continue;
         const std::string aside = AsideName(journal);
         fs::rename(journal, aside, error);
-        if (!error)
-            Warn("{} is not a file that the save can use; it is kept as {}", journal, aside);
+        if (error)
+            return false;
+        Warn("{} is not a file that the save can use; it is kept as {}", journal, aside);
     }
+    return true;
 }
 
 bool SaveFile::MoveAside(std::string_view sequel) const {

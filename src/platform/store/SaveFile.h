@@ -27,7 +27,7 @@ public:
 
 private:
     void Open();
-    void SetAsideWhatIsNoFile() const;
+    bool SetAsideWhatIsNoFile() const;
     void RecoverFromFailedOpen();
     void Rebuild();
     bool MoveAside(std::string_view sequel) const;
