@@ -145,6 +145,18 @@ TEST_F(LocalGames, RecordsKeepTheBestAndOnlyWhileSignedIn) {
     EXPECT_THAT(games.Standings("board"), ElementsAre(FieldsAre("Bo", 40), FieldsAre("Ann", 27)));
 }
 
+TEST_F(LocalGames, MachinesThatShareTheFolderKeepTheBestOfEach) {
+    LocalGameServices first = SignedIn("Ann");
+    LocalGameServices second = SignedIn("Ann");
+    first.ReportScore(40, "board");
+    first.ReportProgress("first", 100);
+    second.ReportScore(12, "board");
+    second.ReportProgress("half", 50);
+    const LocalGameServices later = SignedIn("Ann");
+    EXPECT_THAT(later.Standings("board"), ElementsAre(FieldsAre("Ann", 40)));
+    EXPECT_TRUE(later.IsUnlocked("first"));
+}
+
 TEST_F(LocalGames, NothingPlantedInASharedFolderIsFollowedOrWaitedOn) {
     using std::filesystem::file_type;
     const Watchdog watchdog;

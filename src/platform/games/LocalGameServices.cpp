@@ -72,7 +72,14 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
         WriteRecord();
 }
 
-void LocalGameServices::WriteRecord() const {
+/// Another machine that shares the folder may have raised the record since it was read, and the higher of
+/// each value is kept.
+void LocalGameServices::WriteRecord() {
+    const PlayerRecord stored = ReadRecord(FileOf(mRecord.player, kRecord));
+    for (const auto& [achievement, percent] : stored.percents)
+        Raise(mRecord.percents[achievement], percent);
+    for (const auto& [leaderboard, score] : stored.scores)
+        Raise(mRecord.scores[leaderboard], score);
     ReplacePlayerFile(
         FileOf(mRecord.player, kRecord),
         WriteJson({{"player", mRecord.player}, {"percents", mRecord.percents}, {"scores", mRecord.scores}}));
@@ -108,7 +115,8 @@ void LocalGameServices::ReadSavedGame(const std::string& name, DataHandler done)
         if (!mSignedIn)
             return done(AuthenticationError, {});
         std::error_code error;
-        if (!fs::exists(file, error) && !error)
+        // None yet; a link in its place is not followed, and reads as a failure.
+        if (fs::symlink_status(file, error).type() == fs::file_type::not_found)
             return done(Success, {});
         const auto bytes = ReadPlayerFile(file);
         done(bytes ? Success : InternalError, bytes.value_or(""));

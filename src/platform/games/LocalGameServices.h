@@ -57,7 +57,7 @@ public:
 private:
     void Show(Screen screen) { mScreen = mSignedIn ? screen : Screen::None; }
     void SignIn();
-    void WriteRecord() const;
+    void WriteRecord();
     SavedGameStatus Commit(const std::string& name, const SavedGameUpdate& update) const;
     std::filesystem::path FileOf(std::string_view name, std::string_view extension) const;
 
