@@ -250,6 +250,8 @@ TEST_F(LabelTest, ShrinksOnlyAsFarAsItMustAndMay) {
 TEST_F(LabelTest, CutsALineThatMayNotWrapShortAtTheEndOfItsBox) {
     Label& label = MakeLabel("{size: 32, minSize: 24, box: [280, 52], wrap: false, align: left}");
     label.SetText("Alexandrina Konstantinopoulou-Wetherington");
+    EXPECT_TRUE(label.Measure().overflows) << "unless it is asked for";
+    label.Style().ellipsis = true;
     const TextFacts facts = label.Measure();
     EXPECT_FALSE(facts.overflows);
     EXPECT_EQ(facts.fontSize, 24);
@@ -260,14 +262,21 @@ TEST_F(LabelTest, CutsALineThatMayNotWrapShortAtTheEndOfItsBox) {
     EXPECT_LE(ink.right, 280);
 }
 
-TEST(OneLine, FoldsEveryBreakAndControlIntoOneSpaceAndKeepsAllElse) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
+TEST(OneLine, FoldsEveryBreakIntoOneSpaceAndDropsWhatCantBeShown) {
+    std::string accents = "e";
+    for (int mark = 0; mark < 20; ++mark)
+        accents += "\u0301";
+    const std::pair<std::string, std::string> cases[] = {
         {"Ann", "Ann"},
         {"  Ann\n\nBo \r\n", "Ann Bo"},
-        {std::string_view("A\0\x01\x1b[31mB\x7f", 10), "A [31mB"},
-        {"Zoë\u0085Ünal\u2028X\u2029Y\tZ", "Zoë Ünal X Y Z"},
-        {"名前\u3000です", "名前\u3000です"}, // a wide space is a letter's width, not a break
-        {"broken\xc2 \xe2\x80", "broken\xc2 \xe2\x80"},
+        {std::string("A\0\x01\x1b[31mB\x7f", 10), "A [31mB"},
+        {"Zoë\u0085Ünal\u2028X\u2029Y\tZ\u00a0W", "Zoë Ünal X Y Z W"},
+        {"名前\u3000です", "名前 です"},
+        {"\u202eevil\u202c \u2066x\u2069\u200b\ufeff\ue000\U000f0000!", "evil x!"},
+        {"कि\u200dन्\u200c", "कि\u200dन्\u200c"}, // the joiners shape the letters
+        {"Nguyê\u0303\u0301n ก\u0e34\u0e4a", "Nguyê\u0303\u0301n ก\u0e34\u0e4a"}, // marks that belong
+        {accents, "e\u0301\u0301\u0301"},
+        {"broken\xc2 \xe2\x80", "broken"},
         {"\n\t", ""},
     };
     for (const auto& [text, line] : cases)

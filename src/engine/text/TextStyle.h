@@ -18,6 +18,9 @@ struct TextStyle {
     /// Where the text sits in its box: 0 to 1 from the left, and from the bottom.
     Vec2 align{0.5f};
     bool wrap = true;
+    /// A line that may not wrap and still doesn't fit at the least size is cut short with an ellipsis where
+    /// its box ends, as a name from outside the game may need; any other text that doesn't fit is a fault.
+    bool ellipsis = false;
     float lineSpacing = 1;
     /// The fill of each line, from top to bottom.
     Color top, bottom;

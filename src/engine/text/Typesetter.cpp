@@ -467,9 +467,7 @@ private:
             return;
         if (mStyle.wrap) { // only now may a word be split
             pango_layout_set_wrap(mLayout.get(), PANGO_WRAP_WORD_CHAR);
-        } else if (const int width = BoxWidth(); width > 0) {
-            // A line that may not wrap, such as a name from outside, is cut short where its box ends, and
-            // says so.
+        } else if (const int width = BoxWidth(); mStyle.ellipsis && width > 0) {
             pango_layout_set_width(mLayout.get(), width);
             pango_layout_set_ellipsize(mLayout.get(), PANGO_ELLIPSIZE_END);
         }

@@ -20,6 +20,7 @@ void ReadSetting(const Data& settings, TextStyle& style) {
     settings.Read("size", style.size);
     settings.Read("minSize", style.minSize);
     settings.Read("wrap", style.wrap);
+    settings.Read("ellipsis", style.ellipsis);
     settings.Read("lineSpacing", style.lineSpacing);
 }
 
