@@ -82,6 +82,18 @@ TEST_F(TurnTest, TheLastMoveIsJudgedBeforeAnotherCanStart) {
     RunFor(2);
     EXPECT_EQ(board.mGameState, GameState::ResultFail);
     EXPECT_THAT(screen.shown, ElementsAre("map move", "no moves"));
+
+    // Nor while the icon of the slate that the last move broke is still on its way, which outlasts the pan.
+    // Meanwhile no move may be made.
+    Start({"R+s1 R B R"}, {.goals = {{MissionType::bSlate}}, .moves = 1, .laterMaps = {{"G+s1 G B G"}}});
+    Play(3, 0, Left);
+    while (board.mGameState == GameState::MapMove)
+        RunSteps(1);
+    ASSERT_TRUE(board.IsIconInFlight());
+    EXPECT_THAT(screen.shown, ElementsAre("map move"));
+    EXPECT_FALSE(Swipe(3, 2, Left));
+    RunFor(1);
+    EXPECT_THAT(screen.shown, ElementsAre("map move", "no moves"));
 }
 
 TEST_F(TurnTest, WarnsOnceAtFiveMovesAndTheWarningCostsNoMove) {

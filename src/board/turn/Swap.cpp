@@ -21,7 +21,8 @@ Part PartOf(const BlockData& block) {
 } // namespace
 
 bool Swap::BlockData_Swap(BlockData& block, Direction dir) {
-    if (mBoard->mGameState != GameState::InputWait || mBoard->mbStageComplete)
+    // Without a move left, none is made: the board may still be waiting for the verdict.
+    if (mBoard->mGameState != GameState::InputWait || mBoard->mbStageComplete || mBoard->miMoveCount <= 0)
         return false;
     CellData* from = block.Cell();
     CellData* to = from && block.miNo == mBoard->miCurFieldMapsIndex ? IsPossibleSwap(*from, dir) : nullptr;

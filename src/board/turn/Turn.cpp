@@ -134,6 +134,12 @@ bool Turn::AreGoalsMetSinceJudged() const {
 }
 
 void Turn::JudgeGoals() {
+    // With no move left the verdict is the last, and it waits for the icons still on their way, whose points
+    // may yet meet a score goal; each step judges again until they are in.
+    if (miMoveCount == 0 && mBoard->IsIconInFlight() && !mBoard->AreGoalsMet()) {
+        mbCheckMission = false;
+        return;
+    }
     bool allMet = true;
     for (int slot = 0; slot < Goals::GetMissionTypeCnt(); ++slot) {
         if (mBoard->GetMissionType(slot) == MissionType::None)
@@ -177,7 +183,7 @@ void Turn::EndMapMove() {
     // At once, or the board would ask for a move in this step and refuse the drag in the next.
     mBoard->SpreadCovers();
     // The goals of the new map wait for the next turn to end, but if the last move brought play here, there
-    // is none: they are judged now, and at once, before a drag can slip in a move that does not exist.
+    // is none: they are judged now.
     if (miMoveCount == 0)
         JudgeGoals();
 }
