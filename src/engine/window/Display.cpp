@@ -94,14 +94,20 @@ void StartVideo(const char* drivers) {
 
 } // namespace
 
-Display::Display(const char* drivers, const std::string& title, Vec2 size) {
+/// The window is made at its size, never resized before its first frame: software GL keeps drawing into a
+/// surface of the old size until a frame has been presented, and the first frame would show cut.
+Display::Display(const char* drivers, const std::string& title, const Sizing& sizing) {
     StartVideo(drivers);
+    SDL_Rect room;
+    const bool knowsRoom = SDL_GetDisplayUsableBounds(0, &room) == 0;
+    const glm::ivec2 size = sizing(knowsRoom ? std::optional(glm::ivec2{room.w, room.h}) : std::nullopt);
+    const glm::ivec2 corner = knowsRoom ? glm::ivec2{room.x, room.y} + (glm::ivec2{room.w, room.h} - size) / 2
+                                        : glm::ivec2{SDL_WINDOWPOS_CENTERED};
     constexpr Uint32 kFlags =
         SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    mWindow.reset(Require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           static_cast<int>(size.x), static_cast<int>(size.y), kFlags),
-                          "a window"));
+    mWindow.reset(
+        Require(SDL_CreateWindow(title.c_str(), corner.x, corner.y, size.x, size.y, kFlags), "a window"));
     mRenderer.reset(
         Require(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
                 "an OpenGL renderer"));

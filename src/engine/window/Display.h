@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace orlivane {
 
@@ -13,9 +15,13 @@ namespace orlivane {
 /// Nothing outside this folder may include it.
 class Display {
 public:
+    /// A window's size, from the room that the desktop leaves for windows where that is known.
+    using Sizing = std::function<glm::ivec2(std::optional<glm::ivec2> room)>;
+
     /// A hidden window, through the first of the SDL video drivers in a list such as "x11,wayland" that
-    /// works. A FatalError if none does. The first Display of a program settles the driver.
-    Display(const char* drivers, const std::string& title, Vec2 size);
+    /// works, centred in the desktop's room. A FatalError if none does. The first Display of a program
+    /// settles the driver.
+    Display(const char* drivers, const std::string& title, const Sizing& sizing);
 
     /// The colour of the bars beside or above the letterboxed screen; black unless told otherwise.
     void SetMargin(Color margin) { mMargin = margin; }

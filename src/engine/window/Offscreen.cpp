@@ -10,7 +10,8 @@ namespace orlivane {
 Offscreen::Offscreen(float zoom) {
     // Nobody reads events here, so an interrupt must not be turned into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    mDisplay = std::make_unique<Display>("offscreen", "", glm::round(screen::kSize * zoom));
+    const glm::ivec2 size = glm::round(screen::kSize * zoom);
+    mDisplay = std::make_unique<Display>("offscreen", "", [size](auto) { return size; });
 }
 
 Offscreen::~Offscreen() = default;

@@ -31,15 +31,12 @@ const char* VideoDrivers() {
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
-void FitToDesktop(SDL_Window* window) {
-    SDL_SetWindowMinimumSize(window, kLeastSize.x, kLeastSize.y);
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0)
-        return;
-    const Vec2 room = Vec2{desktop.w, desktop.h} * kShareOfDesktop / screen::kSize;
-    const glm::ivec2 size = glm::round(screen::kSize * std::min(room.x, room.y));
-    SDL_SetWindowSize(window, size.x, size.y);
-    SDL_SetWindowPosition(window, desktop.x + (desktop.w - size.x) / 2, desktop.y + (desktop.h - size.y) / 2);
+/// As large as the desktop's room allows, in the screen's shape.
+glm::ivec2 FittedSize(std::optional<glm::ivec2> room) {
+    if (!room)
+        return screen::kSize;
+    const Vec2 scale = Vec2(*room) * kShareOfDesktop / screen::kSize;
+    return glm::max(glm::ivec2(glm::round(screen::kSize * std::min(scale.x, scale.y))), kLeastSize);
 }
 
 void SetIcon(SDL_Window* window, const SpriteFrame& frame) {
@@ -57,9 +54,9 @@ void SetIcon(SDL_Window* window, const SpriteFrame& frame) {
 
 class Window::Loop {
 public:
-    Loop(const std::string& title, Color margin) : mDisplay(VideoDrivers(), title, screen::kSize) {
+    Loop(const std::string& title, Color margin) : mDisplay(VideoDrivers(), title, FittedSize) {
         mDisplay.SetMargin(margin);
-        FitToDesktop(mDisplay.NativeWindow());
+        SDL_SetWindowMinimumSize(mDisplay.NativeWindow(), kLeastSize.x, kLeastSize.y);
     }
 
     void Run(World& world) {
