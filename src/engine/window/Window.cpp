@@ -66,16 +66,20 @@ public:
         // The icon is cut from a whole atlas page, which is slow to read, so it waits for the first frame.
         SetIcon(mDisplay.NativeWindow(), world.Assets().Sprites().Get("AppIcon"));
         while (!world.IsQuitting()) {
-            if (IsInBackground())
-                AwaitEvent(world);
-            else
+            if (IsSeen())
                 RunFrame(world);
+            else
+                AwaitEvent(world);
         }
         world.SetInBackground(true);
     }
 
 private:
-    bool IsInBackground() const { return mUnfocused || mMinimised; }
+    /// On a desktop a window without the focus is still seen, and finishes what it shows: a popup that
+    /// opened as the focus went slides in, then the screen rests. Only a window that can't be seen stops.
+    bool IsSeen() const { return !mMinimised && !mHidden; }
+    /// The player has turned to something else, so the world has no input, and a stage pauses.
+    bool IsInBackground() const { return mUnfocused || !IsSeen(); }
 
     void RunFrame(World& world) {
         std::this_thread::sleep_until(mNextStep);
@@ -84,7 +88,7 @@ private:
 
         const auto now = WallClock::now();
         mNextStep = std::max(mNextStep, now - kStepTime * (kMostStepsPerFrame - 1));
-        for (; mNextStep <= now && !IsInBackground() && !world.IsQuitting(); mNextStep += kStepTime)
+        for (; mNextStep <= now && IsSeen() && !world.IsQuitting(); mNextStep += kStepTime)
             world.Step();
         Show(world);
     }
@@ -121,8 +125,10 @@ private:
     void FollowWindow(const SDL_WindowEvent& change) {
         switch (change.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: mUnfocused = true; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: mUnfocused = mMinimised = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: mUnfocused = mMinimised = mHidden = false; break;
         case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: mHidden = true; break;
+        case SDL_WINDOWEVENT_SHOWN: mHidden = false; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: mMinimised = false; break;
         default: break;
@@ -161,6 +167,7 @@ private:
     WallClock::time_point mNextStep;
     bool mUnfocused = false;
     bool mMinimised = false;
+    bool mHidden = false;
     bool mWindowChanged = true;
 };
 

@@ -18,7 +18,8 @@ public:
     ~Window();
 
     /// Feeds the world its input, steps it and draws it, until it quits or the window is closed. Without the
-    /// focus, or minimised, the world is in the background and is not stepped. Closing sends it there too.
+    /// focus, or minimised or hidden, the world is in the background; it is still stepped and drawn while
+    /// the window can be seen, and not at all while it can't. Closing sends it to the background too.
     void Run(World& world);
 
 private:
