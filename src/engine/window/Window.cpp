@@ -85,10 +85,13 @@ private:
         std::this_thread::sleep_until(mNextStep);
         for (SDL_Event event; SDL_PollEvent(&event);)
             React(event, world);
+        // A frame drawn for a window that has just been hidden would cost as much as any other.
+        if (!IsSeen())
+            return;
 
         const auto now = WallClock::now();
         mNextStep = std::max(mNextStep, now - kStepTime * (kMostStepsPerFrame - 1));
-        for (; mNextStep <= now && IsSeen() && !world.IsQuitting(); mNextStep += kStepTime)
+        for (; mNextStep <= now && !world.IsQuitting(); mNextStep += kStepTime)
             world.Step();
         Show(world);
     }
