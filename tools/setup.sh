@@ -9,7 +9,7 @@ game_packages=(
     nlohmann-json3-dev libyaml-cpp-dev libglm-dev libfmt-dev libcli11-dev
 )
 check_packages=(
-    clang-format libgtest-dev libgmock-dev libcpp-httplib-dev openssl xvfb xauth xdotool jq sqlite3
+    clang-format libgtest-dev libgmock-dev libcpp-httplib-dev openssl xvfb xauth xdotool imagemagick jq sqlite3
 )
 
 is_installed() {
