@@ -29,7 +29,8 @@ public:
     virtual Voice Start(const SoundClip& /*clip*/, Tone /*tone*/, float /*fromSeconds*/) { return 0; }
     virtual void Adjust(Voice /*voice*/, Tone /*tone*/) {}
     virtual void Stop(Voice /*voice*/) {}
-    /// Holds every voice where it is. No steps come meanwhile, so nothing else would end a loop.
+    /// Holds every voice where it is. Steps may go on meanwhile, in a window that can still be seen; a sound
+    /// that starts then and doesn't loop is never heard.
     virtual void SetPaused(bool /*paused*/) {}
     /// Once a step, to feed the streams.
     virtual void Update() {}

@@ -154,7 +154,11 @@ public:
         alcCloseDevice(mDevice);
     }
 
+    /// Paused, a sound that doesn't loop would be held at its start and heard on return, late and together
+    /// with every other that started meanwhile; so it is not played at all.
     Voice Start(const SoundClip& clip, Tone tone, float fromSeconds) override {
+        if (mPaused && !tone.loop)
+            return ++mLastVoice;
         Channel& channel =
             mChannels.try_emplace(++mLastVoice, ShareOfCopies(clip, tone, fromSeconds)).first->second;
         if (clip.Length() > kLongestDecodedSeconds)
@@ -170,6 +174,8 @@ public:
     }
 
     void Stop(Voice voice) override { mChannels.erase(voice); }
+
+    void SetPaused(bool paused) override { mPaused = paused; }
 
     void Update() override {
         mStartedThisStep.clear();
@@ -214,6 +220,7 @@ private:
     /// The summed power of the copies of each clip, by pitch and starting point, started since the last step.
     std::map<std::tuple<const SoundClip*, float, float>, float> mStartedThisStep;
     Limiter mLimiter{kRate, kCeiling};
+    bool mPaused = false;
 };
 
 /// Plays the mix through the machine's output, on a thread of its own that keeps a few hundredths of a second
@@ -243,6 +250,7 @@ public:
 
     /// This also rests both threads that mix.
     void SetPaused(bool paused) override {
+        mMix->SetPaused(paused);
         {
             const std::scoped_lock lock(mPausing);
             mPaused = paused;
