@@ -17,7 +17,8 @@ fail() {
 # Starts the game, runs a check as it starts if one is named, and waits for its window to show.
 launch() {
     rm -f "$home/orlivane/events.jsonl"
-    "$home/prefix/bin/orlivane" 2>"$home/errors" &
+    # In a session of its own: a group of processes that is cut off while one of them is held still is hung up.
+    setsid "$home/prefix/bin/orlivane" 2>"$home/errors" &
     game=$!
     "${1:-true}"
     window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Orlivane$') || fail "no window opened"
@@ -43,7 +44,9 @@ expect_whole_first_frame() {
     kill -STOP "$game"
     while [ "$lit" = 0 ]; do
         ((SECONDS < deadline)) || fail "the window showed nothing"
-        kill -CONT "$game" && sleep 0.005 && kill -STOP "$game"
+        kill -CONT "$game" 2>/dev/null || fail "the game ended before it showed anything"
+        sleep 0.005
+        kill -STOP "$game"
         if xdotool search --onlyvisible --name '^Orlivane$' >/dev/null; then
             lit=$(lit_share)
         fi
