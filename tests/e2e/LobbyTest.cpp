@@ -161,6 +161,29 @@ TEST_F(Lobby, ItsAdvertButtonPaysOnlyForAWholeAdvertAndThenGoes) {
     EXPECT_FALSE(InLobby("Bottom/BtnAd").IsActive());
 }
 
+/// The chest has nothing to give below its goal, and opens nothing, but it answers the touch as every button
+/// does.
+TEST_F(Lobby, EveryButtonSquashesWhilePressedAndTheChestOpensNothingBelowItsGoal) {
+    EnterLobby({});
+    Input& input = driver.GetWorld().GetInput();
+    const Vec2 away{360, 40};
+    for (const char* path : {"Top/BtnRanking", "Top/BtnAchieve", "Top/Field_Gold/BtnPlus", "Top/BtnOption",
+                             "Bottom/MoreGame_Btn", "Bottom/Btn_Box", "Bottom/BtnAd"}) {
+        Object& button = InLobby(path);
+        const Vec2 rest = button.LocalScale();
+        input.PointerDown(button.Get<Collider>().ScreenCentre());
+        Play("wait 0.1");
+        EXPECT_LT(button.LocalScale().x, rest.x * 0.95f) << path;
+        input.PointerMove(away);
+        input.PointerUp(away);
+        Play("wait 0.4");
+        EXPECT_EQ(button.LocalScale(), rest) << path;
+    }
+    Play("tap Btn_Box; settle");
+    EXPECT_THAT(driver.Popups(), IsEmpty());
+    EXPECT_THAT(Logged("c_StarBox"), IsEmpty());
+}
+
 TEST_F(Lobby, TheOtherButtonsLeadWhereTheySay) {
     EnterLobby({});
     for (const auto& [button, screen] :

@@ -18,9 +18,9 @@ void StarBoxButton::Refresh() const {
 
     const bool isReady = core.IsStarBoxCountPossible();
     Owner().Child("Radiance").SetActive(isReady);
-    Owner().Get<Tweener>().SetEnabled(isReady);
+    Owner().Get<Tweener>("Chest").SetEnabled(isReady);
     if (!isReady)
-        Owner().SetLocalScale(1);
+        Owner().Child("Chest").SetLocalScale(1);
 }
 
 } // namespace orlivane
