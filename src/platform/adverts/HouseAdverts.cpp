@@ -46,6 +46,7 @@ void HouseAdverts::LoadNative(const std::string& unit) {
         return;
     mLoads.Add([this] {
         const Tip& tip = NextShortTip();
+        mNative = &tip;
         mHandlers.nativeLoaded({.images = {std::string(tip.picture)},
                                 .icon = "AppIcon",
                                 .choicesLogo = "Tag",
@@ -55,9 +56,11 @@ void HouseAdverts::LoadNative(const std::string& unit) {
     });
 }
 
+/// The card tells the tip that the advert promised more of; the game shows one native advert at a time, the
+/// last one loaded.
 void HouseAdverts::FollowNative() {
-    if (mCards.empty())
-        mCards.push_back({Card::Kind::Native, &NextLongTip()});
+    if (mCards.empty() && mNative)
+        mCards.push_back({Card::Kind::Native, mNative});
 }
 
 void HouseAdverts::Step() {

@@ -74,6 +74,8 @@ private:
     /// One shown over another waits its turn, so that each reports its own close.
     std::deque<Card> mCards;
     const Tip* mBanner = nullptr;
+    /// That of the last native advert loaded.
+    const Tip* mNative = nullptr;
     std::size_t mLongTipsGiven = 0;
     std::size_t mShortTipsGiven = 0;
     float mVolume = 1;

@@ -3,10 +3,13 @@
 #include "engine/base/Screen.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/Widget.h"
 #include "services/ServicesTest.h"
 
 #include <climits>
+#include <set>
 
 namespace orlivane {
 namespace {
@@ -160,6 +163,32 @@ TEST_F(AdvertsTest, EachNativeAdvertFillsOneResultPopup) {
         Tap(second.Child("CallToActionText"));
         EXPECT_EQ(IsCovered(), clickable);
     }
+}
+
+/// Cards of other kinds between them take tips of their own, which must not lead a native advert astray.
+TEST_F(AdvertsTest, EachNativeAdvertLeadsToTheCardOfItsOwnTip) {
+    std::set<std::string> headlines;
+    for (int advert = 0; advert < 5; ++advert) {
+        Ads().ShowInterstitialAD(continuation);
+        RunSteps(1);
+        Tap(*Shown("AdvertCard/BtnAdvertClose"));
+        Ads().RequestNativeAd();
+        RunSteps(2);
+        Object& shown = OpenResultPopup();
+        Tap(shown.Child("CallToActionText"));
+        RunSteps(1);
+        const Object* card = Shown("AdvertCard");
+        ASSERT_TRUE(card);
+        const std::string headline = shown.Get<Label>("HeadlineText").Text();
+        EXPECT_EQ(card->Get<Label>("Tip/Title").Text(), headline);
+        EXPECT_EQ(card->Get<Label>("Tip/Text").Text(), shown.Get<Label>("BodyText").Text()) << headline;
+        EXPECT_EQ(card->Get<Sprite>("Tip/Picture").Name(), shown.Get<Texture>("ImageTexture").Name())
+            << headline;
+        headlines.insert(headline);
+        Tap(*Shown("AdvertCard/BtnAdvertClose"));
+        shown.Parent()->Destroy();
+    }
+    EXPECT_EQ(headlines.size(), 5);
 }
 
 TEST_F(AdvertsTest, NoAdsLeavesOnlyTheRewardedOnes) {
