@@ -31,13 +31,16 @@ void TutorialPopupUI::OnCreate() {
 void TutorialPopupUI::OnEnable() {
     GameCore::Instance().isTutorialProgress = true;
     mBoardEffectDepth = EffectPanel().Depth();
+    mBoardEffectClip = EffectPanel().Clip();
     EffectPanel().SetDepth(kEffectDepth);
+    ClipEffectsToBoard();
 }
 
 /// Here and not in the close, because the scene may be left while the popup is open.
 void TutorialPopupUI::OnDisable() {
     GameCore::Instance().isTutorialProgress = false;
     EffectPanel().SetDepth(mBoardEffectDepth);
+    EffectPanel().SetClip(mBoardEffectClip);
 }
 
 void TutorialPopupUI::Show() {
@@ -50,11 +53,21 @@ void TutorialPopupUI::Show() {
 }
 
 void TutorialPopupUI::Step() {
+    ClipEffectsToBoard();
     if (!mBoard->bProgressTutorial)
         return;
     const int stage = GameCore::Instance().miStageNo;
     SettingTutorialByStageIndex(stage);
     ProgressTutorialByStageIndex(stage);
+}
+
+/// The pooled blasts would spill over the popup's frame. They take the window of the demonstration board's
+/// own blasts, again in each step, since the popup springs open and shut around it.
+void TutorialPopupUI::ClipEffectsToBoard() const {
+    const Panel& window = Owner().Get<Panel>("CellBlockPanel/List_PangBlock");
+    const Rect inWorld = window.Owner().WorldTransform().Bounds(*window.Clip());
+    Panel& effects = EffectPanel();
+    effects.SetClip(effects.Owner().WorldTransform().Inverse().Bounds(inWorld));
 }
 
 void TutorialPopupUI::SettingTutorialLocalization(int stage) const {

@@ -30,11 +30,13 @@ private:
     void ProgressTutorialByStageIndex(int stage);
     void ClosePopup();
     void CB_Close();
+    void ClipEffectsToBoard() const;
 
     /// Bound when the popup is created.
     std::optional<DemoBoard> mBoard;
-    /// Where the pooled effects lie while the popup is hidden.
+    /// Where the pooled effects lie while the popup is hidden, and what cuts them off.
     int mBoardEffectDepth = 0;
+    std::optional<Rect> mBoardEffectClip;
 };
 
 } // namespace orlivane

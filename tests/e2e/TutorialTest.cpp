@@ -117,6 +117,41 @@ TEST_F(TutorialTest, OnePopupPlaysEveryFilmTwiceOverToItsLastBoard) {
     }
 }
 
+/// The big blasts, the bomb's and the crosses of a line gem and a bomb, would spill over the popup's frame.
+TEST_F(TutorialTest, ItsBlastsShowOnlyWithinItsWellAndTheGamesOwnAreFreeAgainOnceItCloses) {
+    Play("start 9");
+    Object& pool = *Manager().mPoolEffectList;
+    const auto outside = [](const Object& effect, const Rect& well) {
+        const Vec2 at = glm::clamp(effect.WorldPosition(), well.min, well.max);
+        return std::array{Vec2{well.min.x - 1, at.y}, Vec2{well.max.x + 1, at.y}, Vec2{at.x, well.min.y - 1},
+                          Vec2{at.x, well.max.y + 1}};
+    };
+    for (const int stage : {3, 7}) {
+        SCOPED_TRACE(stage);
+        Rebuild(stage);
+        const Object& wellObject = Popup().Child("Well");
+        int seen = 0;
+        for (int step = 0; step < 300; ++step) {
+            driver.Step();
+            const Rect well = wellObject.WorldTransform().Bounds(wellObject.Get<Widget>().Bounds());
+            std::vector<const Object*> effects;
+            for (const Object* list :
+                 {&pool, &List("BombWindow"), &List("List_PangBlock"), &List("List_PangBlock2")})
+                for (const Object* effect : list->Children())
+                    if (effect->IsActiveInHierarchy())
+                        effects.push_back(effect);
+            for (const Object* effect : effects) {
+                ++seen;
+                for (const Vec2 point : outside(*effect, well))
+                    ASSERT_TRUE(Panel::IsClippedAt(*effect, point)) << effect->Name() << " at step " << step;
+            }
+        }
+        EXPECT_GT(seen, 100);
+        Play("tap BtnCheck");
+    }
+    EXPECT_FALSE(Panel::IsClippedAt(pool, {0, 0}) || pool.Get<Panel>().Clip());
+}
+
 TEST_F(TutorialTest, ClosingInMidFilmStopsEverythingAndOpensTheGoalPopup) {
     Play("start 9");
     EXPECT_FALSE(Popup().IsActive());

@@ -22,6 +22,7 @@ public:
     void SetAlpha(float alpha) { mAlpha = alpha; }
     /// In the space of the panel's object.
     const std::optional<Rect>& Clip() const { return mClip; }
+    void SetClip(const std::optional<Rect>& clip) { mClip = clip; }
 
     bool AffectsDrawing() const override { return true; }
 

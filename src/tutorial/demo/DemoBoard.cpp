@@ -39,7 +39,7 @@ DemoBoard::DemoBoard(Object& root)
       mListGold(root.Child("List_Gold").Children()),
       mListCoin(root.Child("List_Coin").Children()),
       mListExtend(root.Child("DefaultPanel/List_Extend").Children()),
-      mBombBlast(&root.Child("Bomb_Blast")),
+      mBombBlast(&root.Child("BombWindow/Bomb_Blast")),
       mColorBombSpriteAni(&root.Child("Panel_ColorBombAni/jewel_Action")),
       mPainting(&root.Child("PaintingPanel")),
       mRoot(root) {}
