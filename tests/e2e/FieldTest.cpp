@@ -2,6 +2,8 @@
 
 #include "engine/base/Screen.h"
 #include "engine/motion/Skeleton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "screens/field/FieldUI.h"
 
@@ -85,6 +87,34 @@ TEST_F(InGame, BlockAndPotGoalsShowWhatIsLeftWhereverTheGoalsAreListed) {
 
     Play("settle; tap BtnQuit; settle");
     EXPECT_THAT(icons("Deco_Lose/GoalClear/Grid"), ElementsAre("Purple", "DisBlock_Purple"));
+}
+
+/// An icon that lands on its goal, and pulses there, must not hide the figure of what is left.
+TEST_F(InGame, AGoalsCountIsDrawnOverTheIconsThatLandOnIt) {
+    Begin("goal bSlate");
+    const auto rank = [](const Widget& widget) {
+        const Panel* panel = Panel::Above(widget.Owner());
+        return std::pair{panel ? panel->Depth() : 0, widget.Depth()};
+    };
+    const auto box = [](const Widget& widget) {
+        return widget.Owner().WorldTransform().Bounds(widget.Bounds());
+    };
+    const Label& count = Field("Top/TopBar/Mission/Grid").ChildAt(0).Get<Label>("Label");
+    Play(kClearSlates);
+    int overlaps = 0;
+    for (int step = 0; step < 120; ++step) {
+        driver.Step();
+        for (const Object* flyer : Manager().mPoolMissionBlockList->Children()) {
+            if (!flyer->IsActiveInHierarchy())
+                continue;
+            const Sprite& icon = flyer->Get<Sprite>("Sprite");
+            if (!box(icon).Intersection(box(count)).HasArea())
+                continue;
+            ++overlaps;
+            EXPECT_GT(rank(count), rank(icon)) << "step " << step;
+        }
+    }
+    EXPECT_GT(overlaps, 10);
 }
 
 TEST_F(InGame, TheHudFollowsTheStageAndStartsOverOnARetry) {
