@@ -1,11 +1,14 @@
 #include "StageTest.h"
 
+#include "board/model/CellData.h"
 #include "engine/base/Screen.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "screens/field/FieldUI.h"
+
+#include <fmt/core.h>
 
 namespace orlivane {
 namespace {
@@ -87,6 +90,43 @@ TEST_F(InGame, BlockAndPotGoalsShowWhatIsLeftWhereverTheGoalsAreListed) {
 
     Play("settle; tap BtnQuit; settle");
     EXPECT_THAT(icons("Deco_Lose/GoalClear/Grid"), ElementsAre("Purple", "DisBlock_Purple"));
+}
+
+/// New blocks wait in slots beyond the first cell of each chain, over Veska and in the gaps of the board's
+/// outline, and come in from there. The first move refills three chains from one slot each, the second one
+/// chain that starts in a notch of the outline from three.
+TEST_F(InGame, NothingOfABlockShowsOutsideTheBoardsFrameAsItRefills) {
+    for (const char* move : {"swipe 23 right", "swipe 43 down"}) {
+        SCOPED_TRACE(move);
+        Play("start 5; settle; tap BtnCheck; settle");
+        std::vector<Rect> frame;
+        for (int index = 0; index < 81; ++index)
+            if (const CellData* cell = Manager().GetCellData(index); cell && cell->HasBackTile())
+                frame.push_back(cell->Owner().WorldTransform().Bounds(Rect::Around(Vec2{0}, Vec2{75})));
+        const auto inFrame = [&](Vec2 point) {
+            return std::ranges::any_of(frame, [&](const Rect& square) { return square.Contains(point); });
+        };
+        Play(move);
+        int entering = 0;
+        std::string shown;
+        for (int step = 0; step < 90 && shown.empty(); ++step) {
+            driver.Step();
+            for (const Object* block : Field("Center/Block/List/BlockList").Children()) {
+                const Sprite& sprite = block->Get<Sprite>("BaseImg");
+                if (!sprite.Owner().IsActiveInHierarchy() || !sprite.Frame() || sprite.Alpha() < 0.01f)
+                    continue;
+                const Rect box = sprite.Owner().WorldTransform().Bounds(sprite.Bounds());
+                entering += inFrame(box.Centre()) ? 0 : 1;
+                for (float u = 0.05f; u < 1; u += 0.15f)
+                    for (float v = 0.05f; v < 1; v += 0.15f)
+                        if (const Vec2 point = box.min + box.Size() * Vec2{u, v};
+                            !inFrame(point) && !Panel::IsClippedAt(sprite.Owner(), point))
+                            shown = fmt::format("{} at step {}", block->Name(), step);
+            }
+        }
+        EXPECT_EQ(shown, "");
+        EXPECT_GT(entering, 0);
+    }
 }
 
 /// An icon that lands on its goal, and pulses there, must not hide the figure of what is left.

@@ -49,7 +49,7 @@ void BlockMotion::Fall(BlockData& block, CellData& to) {
         // Only now, so that the blocks it has just asked for queue up behind it.
         std::erase(start.mSpawnQueue, &block);
         block.UpdateData();
-        block.View().FadeIn();
+        block.View().FadeIn(start.LocalPosition());
     }
     Drop(block, to.LocalPosition());
 }
@@ -90,6 +90,7 @@ Routine BlockMotion::Co_AccelMove(BlockData& block, Vec2 target) {
     bool arrived = false;
     while (!arrived) {
         arrived = Advance(block, target, Constant::BlockAccel);
+        block.View().FollowEntry();
         co_await NextFrame();
     }
     block.bounceCheck = true;

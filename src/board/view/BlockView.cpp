@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/motion/FrameAnimation.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 
 namespace orlivane {
@@ -25,6 +26,22 @@ constexpr float kBounceSeconds = 0.03f;
 constexpr float kWiggleReach = 5;
 constexpr float kWiggleSeconds = 0.7f;
 constexpr float kShakeReach = 2;
+/// Further than any board reaches, for the sides of an entry's window that are open.
+constexpr float kFar = 1e5f;
+
+/// The side of the line through `edge` that `inward` points to, of the two axes that chains run along.
+Rect HalfPlane(Vec2 edge, Vec2 inward) {
+    Rect window{Vec2{-kFar}, Vec2{kFar}};
+    if (inward.y < 0)
+        window.max.y = edge.y;
+    else if (inward.y > 0)
+        window.min.y = edge.y;
+    if (inward.x < 0)
+        window.max.x = edge.x;
+    else if (inward.x > 0)
+        window.min.x = edge.x;
+    return window;
+}
 
 } // namespace
 
@@ -34,6 +51,7 @@ void BlockView::Bind(Object& block) {
     mImgFrameSprite = &block.Get<Sprite>("SpriteImg");
     mImgFrameSpriteAni = &block.Get<FrameAnimation>("SpriteImg");
     mBombSpark = &block.Child("boomSpark");
+    mEntryPanel = &block.Get<Panel>();
     mRestDepth = mImgBase->Depth();
 }
 
@@ -91,8 +109,34 @@ void BlockView::SetOnCompleteMarbleOn() {
     mImgFrameSpriteAni->SetFrame(frame % mImgFrameSpriteAni->FrameCount());
 }
 
-void BlockView::FadeIn() {
+void BlockView::FadeIn(Vec2 firstCell) {
     Play(Appear());
+    const Vec2 inward = firstCell - mObject->LocalPosition();
+    if (inward == Vec2{0})
+        return;
+    // The panel above the block's own gives the depth it is drawn at now.
+    const Panel* above = Panel::Above(*mObject);
+    mEntryPanel->SetDepth(above ? above->Depth() : 0);
+    mEntryPanel->SetEnabled(true);
+    mEntryWindow = HalfPlane(firstCell - glm::normalize(inward) * (kBlockSize / 2), inward);
+    FollowEntry();
+}
+
+void BlockView::FollowEntry() {
+    if (!mEntryWindow)
+        return;
+    const Rect inBlock = mObject->LocalTransform().Inverse().Bounds(*mEntryWindow);
+    const Rect block = Rect::Around(Vec2{0}, Vec2{kBlockSize});
+    if (inBlock.Intersection(block) == block)
+        EndEntry();
+    else
+        mEntryPanel->SetClip(inBlock);
+}
+
+void BlockView::EndEntry() {
+    mEntryWindow.reset();
+    mEntryPanel->SetClip(std::nullopt);
+    mEntryPanel->SetEnabled(false);
 }
 
 void BlockView::MoveFinishBounce() {
@@ -110,6 +154,7 @@ void BlockView::StartShakeBlockObj() {
 void BlockView::Rest() {
     if (mMotion)
         mMotion->Stop();
+    EndEntry();
     SetAlpha(1);
     SetOffset(Vec2{0});
 }
