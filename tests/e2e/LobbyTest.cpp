@@ -3,6 +3,7 @@
 #include "core/services/AdmobManager.h"
 #include "core/services/GameManagerTool.h"
 #include "core/services/ProviderScreens.h"
+#include "engine/base/Screen.h"
 #include "engine/input/Collider.h"
 #include "engine/motion/Tweener.h"
 #include "engine/ui/Label.h"
@@ -58,6 +59,29 @@ TEST_F(Lobby, ShowsEachStageAsClearedCurrentOrLockedHoweverItsRowWasUsedBefore) 
         }
         List().ScrollBy(-1e6f);
     }
+}
+
+/// The stage list passes behind the arch, and the lanterns hang from its ends, but neither may touch the
+/// first row where it rests.
+TEST_F(Lobby, TheFirstRowRestsClearOfTheArchAndTheLanternsChains) {
+    EnterLobby({});
+    const Image all = driver.Screenshot();
+    InLobby("Backdrop/Arch").Get<Sprite>().SetAlpha(0);
+    for (const char* lantern : {"Backdrop/Lantern1", "Backdrop/Lantern2"})
+        InLobby(lantern).Child("Hook/Chain").SetActive(false);
+    const Image bare = driver.Screenshot();
+
+    for (const Object* cell : List().RowAt(0)->Child("Stages").Children())
+        for (const char* part : {"Back", "MissionIcon/Slot", "MissionIcon/Cover"}) {
+            const Object& object = cell->Child(part);
+            const Rect box = object.WorldTransform().Bounds(object.Get<Sprite>().Bounds());
+            const Vec2 low = screen::FromWorld(box.min), high = screen::FromWorld(box.max);
+            int covered = 0;
+            for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+                for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+                    covered += all.Row(all.Height() - 1 - y)[x] != bare.Row(bare.Height() - 1 - y)[x] ? 1 : 0;
+            EXPECT_EQ(covered, 0) << cell->Get<Label>("No").Text() << " " << part;
+        }
 }
 
 TEST_F(Lobby, EveryStageShowsAGoal) {
