@@ -93,12 +93,13 @@ TEST_F(InGame, BlockAndPotGoalsShowWhatIsLeftWhereverTheGoalsAreListed) {
 }
 
 /// New blocks wait in slots beyond the first cell of each chain, over Veska and in the gaps of the board's
-/// outline, and come in from there. The first move refills three chains from one slot each, the second one
-/// chain that starts in a notch of the outline from three.
+/// outline, and come in from there. The first move refills three chains from one slot each, the others chains
+/// that start in a notch of the outline, from three slots and from one.
 TEST_F(InGame, NothingOfABlockShowsOutsideTheBoardsFrameAsItRefills) {
-    for (const char* move : {"swipe 23 right", "swipe 43 down"}) {
+    for (const auto& [stage, move] :
+         {std::pair{5, "swipe 23 right"}, {5, "swipe 43 down"}, {6, "swipe 38 down"}}) {
         SCOPED_TRACE(move);
-        Play("start 5; settle; tap BtnCheck; settle");
+        Play(fmt::format("start {}; settle; tap BtnCheck; settle", stage));
         std::vector<Rect> frame;
         for (int index = 0; index < 81; ++index)
             if (const CellData* cell = Manager().GetCellData(index); cell && cell->HasBackTile())
