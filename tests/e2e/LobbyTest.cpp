@@ -62,26 +62,37 @@ TEST_F(Lobby, ShowsEachStageAsClearedCurrentOrLockedHoweverItsRowWasUsedBefore) 
 }
 
 /// The stage list passes behind the arch, and the lanterns hang from its ends, but neither may touch the
-/// first row where it rests.
+/// first row where it rests, even as its current stage, the first or the fourth, pulses.
 TEST_F(Lobby, TheFirstRowRestsClearOfTheArchAndTheLanternsChains) {
-    EnterLobby({});
-    const Image all = driver.Screenshot();
-    InLobby("Backdrop/Arch").Get<Sprite>().SetAlpha(0);
-    for (const char* lantern : {"Backdrop/Lantern1", "Backdrop/Lantern2"})
-        InLobby(lantern).Child("Hook/Chain").SetActive(false);
-    const Image bare = driver.Screenshot();
-
-    for (const Object* cell : List().RowAt(0)->Child("Stages").Children())
-        for (const char* part : {"Back", "MissionIcon/Slot", "MissionIcon/Cover"}) {
-            const Object& object = cell->Child(part);
-            const Rect box = object.WorldTransform().Bounds(object.Get<Sprite>().Bounds());
-            const Vec2 low = screen::FromWorld(box.min), high = screen::FromWorld(box.max);
-            int covered = 0;
-            for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
-                for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
-                    covered += all.Row(all.Height() - 1 - y)[x] != bare.Row(bare.Height() - 1 - y)[x] ? 1 : 0;
-            EXPECT_EQ(covered, 0) << cell->Get<Label>("No").Text() << " " << part;
+    for (const int clearLevel : {0, 3}) {
+        EnterLobby({.clearLevel = clearLevel});
+        const auto show = [&](bool shown) {
+            InLobby("Backdrop/Arch").Get<Sprite>().SetAlpha(shown ? 1 : 0);
+            for (const char* lantern : {"Backdrop/Lantern1", "Backdrop/Lantern2"})
+                InLobby(lantern).Child("Hook/Chain").SetActive(shown);
+        };
+        for (int moment = 0; moment < 5; ++moment) {
+            Play("wait 0.15");
+            const Image all = driver.Screenshot();
+            show(false);
+            const Image bare = driver.Screenshot();
+            show(true);
+            for (const Object* cell : List().RowAt(0)->Child("Stages").Children())
+                for (const char* part : {"Back", "MissionIcon/Slot", "MissionIcon/Cover"}) {
+                    const Object& object = cell->Child(part);
+                    if (!object.IsActiveInHierarchy())
+                        continue;
+                    const Rect box = object.WorldTransform().Bounds(object.Get<Sprite>().Bounds());
+                    const Vec2 low = screen::FromWorld(box.min), high = screen::FromWorld(box.max);
+                    int covered = 0;
+                    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+                        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+                            covered += all.Row(all.Height() - 1 - y)[x] != bare.Row(bare.Height() - 1 - y)[x];
+                    EXPECT_EQ(covered, 0) << "clear level " << clearLevel << ", "
+                                          << cell->Get<Label>("No").Text() << " " << part << " at " << moment;
+                }
         }
+    }
 }
 
 TEST_F(Lobby, EveryStageShowsAGoal) {
