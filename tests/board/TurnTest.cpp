@@ -91,7 +91,7 @@ TEST_F(TurnTest, TheLastMoveIsJudgedBeforeAnotherCanStart) {
         RunSteps(1);
     ASSERT_TRUE(board.IsIconInFlight());
     EXPECT_THAT(screen.shown, ElementsAre("map move"));
-    EXPECT_FALSE(Swipe(3, 2, Left));
+    EXPECT_FALSE(Swipe(3, 0, Left)) << "a match, but no move is left for it";
     RunFor(1);
     EXPECT_THAT(screen.shown, ElementsAre("map move", "no moves"));
 }
