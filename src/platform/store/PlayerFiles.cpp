@@ -133,6 +133,31 @@ bool AppendToPlayerFile(const fs::path& file, std::string_view bytes) {
     return opened.IsOpen() && opened.IsOrdinaryFile() && WriteAll(opened, bytes);
 }
 
+bool IsStrange(const fs::file_status& status) {
+    using enum fs::file_type;
+    return status.type() != regular && status.type() != not_found && status.type() != none;
+}
+
+std::string AsideName(const fs::path& file) {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number)
+        aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    return aside;
+}
+
+bool SetAsideWhatIsNoFile(const fs::path& file) {
+    std::error_code error;
+    if (!IsStrange(fs::symlink_status(file, error)))
+        return true;
+    const std::string aside = AsideName(file);
+    fs::rename(file, aside, error);
+    if (error)
+        return false;
+    Warn("{} is not a file that the game can use; it is kept as {}", file.string(), aside);
+    return true;
+}
+
 std::vector<fs::path> ListPlayerFiles(const fs::path& folder, std::string_view extension) {
     std::vector<fs::path> files;
     std::error_code error;

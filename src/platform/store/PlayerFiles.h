@@ -22,6 +22,16 @@ bool ReplacePlayerFile(const std::filesystem::path& file, std::string_view bytes
 /// Adds to the end of an ordinary file, making it if need be; false if the name holds anything else.
 bool AppendToPlayerFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Neither missing nor an ordinary file, as far as can be told: a link, a pipe, a device or a folder.
+bool IsStrange(const std::filesystem::file_status& status);
+
+/// The first "<file>.unreadable-N" that holds nothing, not even a link.
+std::string AsideName(const std::filesystem::path& file);
+
+/// Moves whatever stands in a file's place and is not a file, a link included, to AsideName, and says so on
+/// standard error. False if such a thing is still there.
+bool SetAsideWhatIsNoFile(const std::filesystem::path& file);
+
 /// The files of a folder that have an extension such as ".json", by name.
 std::vector<std::filesystem::path> ListPlayerFiles(const std::filesystem::path& folder,
                                                    std::string_view extension);

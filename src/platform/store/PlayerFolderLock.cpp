@@ -2,6 +2,7 @@
 
 #include "engine/base/FatalError.h"
 #include "platform/Warn.h"
+#include "platform/store/PlayerFiles.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,22 +24,11 @@ constexpr const char* kLockFile = "lock";
 std::map<fs::path, std::weak_ptr<const PlayerFolderLock>> gHeld;
 std::mutex gHeldGuard;
 
-/// Whatever stands in the lock file's place that is not a file, a link or a folder say, would leave the
-/// folder unlocked, and is moved aside.
-void SetAsideWhatIsNoFile(const fs::path& file) {
-    std::error_code error;
-    const fs::file_type type = fs::symlink_status(file, error).type();
-    if (type == fs::file_type::regular || type == fs::file_type::not_found || type == fs::file_type::none)
-        return;
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number)
-        aside = fmt::format("{}.unreadable-{}", file.string(), number);
-    fs::rename(file, aside, error);
-}
-
 /// The lock file, locked; -1 if the folder can't be locked at all.
 int LockFolder(const fs::path& folder) {
     const fs::path file = folder / kLockFile;
+    // Whatever stands in its place and is not a file, a link or a folder say, would leave the folder
+    // unlocked.
     SetAsideWhatIsNoFile(file);
     // Reading is all that a lock needs, so a file that we may not write locks as well.
     const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);

@@ -1,6 +1,9 @@
 #include "platform/store/SaveFile.h"
 
 #include "platform/Warn.h"
+#include "platform/store/PlayerFiles.h"
+
+#include <algorithm>
 
 namespace orlivane {
 
@@ -11,21 +14,6 @@ namespace {
 /// The write-ahead log and its index, and the rollback journal, which the database looks for at every open
 /// whatever its mode.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-
-/// Neither missing nor an ordinary file, as far as can be told.
-bool IsStrange(const fs::file_status& status) {
-    using enum fs::file_type;
-    return status.type() != regular && status.type() != not_found && status.type() != none;
-}
-
-/// The first "<file>.unreadable-N" that holds nothing, not even a link.
-std::string AsideName(const fs::path& file) {
-    std::error_code error;
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number)
-        aside = fmt::format("{}.unreadable-{}", file.string(), number);
-    return aside;
-}
 
 } // namespace
 
@@ -57,7 +45,7 @@ void SaveFile::Transaction(const std::function<void()>& changes) {
 void SaveFile::Open() {
     std::error_code ignored; // a folder that can't be made shows as a failed open
     fs::create_directories(mFile->parent_path(), ignored);
-    if (!SetAsideWhatIsNoFile()) {
+    if (!SetAsideStrangeFiles()) {
         Warn("{} can't be opened: something that is not a file stands in its place or its journal's, and "
              "can't be moved; progress is kept until the game ends",
              mFile->string());
@@ -96,21 +84,13 @@ void SaveFile::Rebuild() {
 /// SQLite would wait for ever on a pipe in the file's place or its journal's, and won't write beside a link
 /// or a pipe left where it keeps its journal, so the save could never again be written. The file may be a
 /// link to a file. False if such a thing is there still, and the file must not be opened.
-bool SaveFile::SetAsideWhatIsNoFile() const {
+bool SaveFile::SetAsideStrangeFiles() const {
     std::error_code error;
     if (IsStrange(fs::status(*mFile, error)) && !MoveAside("the game starts afresh"))
         return false;
-    for (const char* companion : kCompanions) {
-        const std::string journal = mFile->string() + companion;
-        if (!IsStrange(fs::symlink_status(journal, error)))
-            continue;
-        const std::string aside = AsideName(journal);
-        fs::rename(journal, aside, error);
-        if (error)
-            return false;
-        Warn("{} is not a file that the save can use; it is kept as {}", journal, aside);
-    }
-    return true;
+    return std::ranges::all_of(kCompanions, [this](const char* companion) {
+        return SetAsideWhatIsNoFile(mFile->string() + companion);
+    });
 }
 
 bool SaveFile::MoveAside(std::string_view sequel) const {

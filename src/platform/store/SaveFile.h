@@ -27,7 +27,7 @@ public:
 
 private:
     void Open();
-    bool SetAsideWhatIsNoFile() const;
+    bool SetAsideStrangeFiles() const;
     void RecoverFromFailedOpen();
     void Rebuild();
     bool MoveAside(std::string_view sequel) const;
