@@ -240,6 +240,49 @@ TEST_F(DrawingTest, AFrameWithTextComesOutAsAPngOfTheScreenSize) {
     EXPECT_EQ(Vec2(decoded.Width(), decoded.Height()), screen::kSize);
 }
 
+/// The window draws a frame only where it differs from the last, which must come out as the whole frame does.
+TEST_F(DrawingTest, AFrameDrawnWhereItChangedLooksAsTheWholeFrame) {
+    Object& root = Show(R"(
+      - Sprite: {name: White, size: [720, 1280], color: 302050}
+      - {name: A, position: [-200, 300], Sprite: {name: UiDisc}}
+      - {name: B, position: [150, -100], Sprite: {name: UiGlow, additive: true, size: 300}}
+      - {name: C, position: [0, -400], Panel: {clip: [300, 100]}, children: [{Sprite: {name: UiDisc, size: 200}}]}
+      - {name: D, position: [200, 400], Sprite: {name: White, size: 80, color: ffcc00}})");
+    Object& a = root.Child("A");
+    Object& c = root.Child("C");
+    auto& b = root.Child("B").Get<Sprite>();
+    const std::function<void()> edits[] = {
+        [&] {
+            a.SetLocalPosition({-100, 100});
+        },
+        [&] {
+            b.SetColor({1, 0.5f, 0.2f});
+        },
+        [&] { c.SetActive(false); },
+        [&] {
+            a.SetLocalPosition({250, -80});
+        },
+        [&] { c.SetActive(true); },
+        [&] { root.Child("D").SetLocalScale(Vec2{3}); },
+    };
+    Offscreen inPart;
+    inPart.DrawChanges(world);
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        edits[i]();
+        const Image drawn = inPart.DrawChanges(world);
+        const Image whole = offscreen.Draw(world);
+        int most = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) {
+                for (int shift = 0; shift < 24; shift += 8)
+                    most = std::max(most, std::abs(int(drawn.Row(y)[x] >> shift & 0xff) -
+                                                   int(whole.Row(y)[x] >> shift & 0xff)));
+            }
+        }
+        EXPECT_LE(most, 2) << "after edit " << i;
+    }
+}
+
 TEST(ImageTest, RefusesWhatIsNotAWholePictureOfAFitSize) {
     const std::string png = Image(64, 64).EncodePng();
     for (const std::string& bytes :

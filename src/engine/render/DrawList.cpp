@@ -12,12 +12,6 @@ namespace {
 constexpr std::size_t kLookBack = 8;
 constexpr std::size_t kSmallBatch = 24;
 
-Rect BoundsOf(const Quad& quad) {
-    const auto& [a, b, c, d] = quad;
-    return {glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
-            glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
-}
-
 bool Overlaps(const DrawList::Batch& batch, const Rect& bounds) {
     const auto touches = [&](const Quad& quad) { return BoundsOf(quad).Intersection(bounds).HasArea(); };
     return batch.bounds.Intersection(bounds).HasArea() &&
@@ -25,6 +19,12 @@ bool Overlaps(const DrawList::Batch& batch, const Rect& bounds) {
 }
 
 } // namespace
+
+Rect BoundsOf(const Quad& quad) {
+    const auto& [a, b, c, d] = quad;
+    return {glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
+            glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
+}
 
 void DrawList::Clear() {
     mUsed = 0;

@@ -22,6 +22,8 @@ struct Vertex {
 /// Four corners, going round.
 using Quad = std::array<Vertex, 4>;
 
+Rect BoundsOf(const Quad& quad);
+
 /// A quad drawn apart from the list, to be laid into it later in the order drawn.
 struct LaidQuad {
     const Picture* picture;

@@ -21,13 +21,20 @@ Image Offscreen::Draw(const World& world) {
     return mDisplay->ReadPixels();
 }
 
+Image Offscreen::DrawChanges(const World& world) {
+    mDisplay->Draw(world, Display::Redraw::Changes);
+    return mDisplay->ReadPixels();
+}
+
 const DrawList& Offscreen::Paint(const World& world) {
     return mDisplay->Paint(world);
 }
 
-void Offscreen::Render(const World& world, const DrawList& list) {
-    mDisplay->Draw(world, list, true);
+bool Offscreen::Render(const World& world, const DrawList& list) {
+    if (!mDisplay->Draw(world, list, Display::Redraw::Changes))
+        return false;
     mDisplay->Finish();
+    return true;
 }
 
 } // namespace orlivane

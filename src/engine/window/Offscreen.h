@@ -21,10 +21,13 @@ public:
     ~Offscreen();
 
     Image Draw(const World& world);
+    /// As the window draws a frame: where it differs from the last drawn, and then only if enough does.
+    Image DrawChanges(const World& world);
     /// A frame in two halves, for timing them apart, with nothing read back: the draw list of the world,
-    /// good until the next call; then that list drawn as the window would, up to the last pixel.
+    /// good until the next call; then that list drawn as the window would, up to the last pixel, and
+    /// whether it was.
     const DrawList& Paint(const World& world);
-    void Render(const World& world, const DrawList& list);
+    bool Render(const World& world, const DrawList& list);
 
 private:
     std::unique_ptr<Display> mDisplay;

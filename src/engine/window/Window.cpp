@@ -109,7 +109,8 @@ private:
     /// A still screen is not drawn again, which on a machine that draws in software would cost as much as a
     /// moving one; but whatever happens to the window may have spoilt what it shows.
     void Show(const World& world) {
-        if (mDisplay.Draw(world, std::exchange(mWindowChanged, false)))
+        using enum Display::Redraw;
+        if (mDisplay.Draw(world, std::exchange(mWindowChanged, false) ? Whole : Changes))
             mDisplay.Present();
     }
 

@@ -103,7 +103,8 @@ void AwaitMove(Driver& driver) {
     });
 }
 
-/// Every step drawn as the window draws it, from each combination until the board is at rest again.
+/// Every step drawn as the window draws it, from each combination until the board is at rest again. A step
+/// that the window wouldn't draw, with too little changed, isn't a frame.
 Frames TimeFrames(Resources& resources, Tables& tables, std::uint64_t seed) {
     const Stage stage = ReadStages(kBlastStage, "bench").front();
     Driver driver(resources, tables, {.seed = seed, .inMemory = true});
@@ -118,8 +119,8 @@ Frames TimeFrames(Resources& resources, Tables& tables, std::uint64_t seed) {
         figures.lists.Start();
         const DrawList& list = offscreen.Paint(world);
         figures.lists.Lap();
-        offscreen.Render(world, list);
-        figures.frames.Lap();
+        if (offscreen.Render(world, list))
+            figures.frames.Lap();
         figures.mostDrawCalls = std::max(figures.mostDrawCalls, list.Batches().size());
     };
     std::uint64_t deal = seed;
