@@ -70,9 +70,7 @@ TEST_F(FrameChangesTest, DrawsAgainWhereAQuadMovedCameOrWentAndNowhereElse) {
         std::vector<Rect> drawn;
     };
     const Case cases[] = {
-        {"a moved far",
-         {Batch({Square({100, 400}, 50), b, still})},
-         {BoundsOf(a), {{100, 400}, {150, 450}}}},
+        {"a moved far", {Batch({Square({100, 400}, 50), b, still})}, {BoundsOf(a), {{100, 400}, {150, 450}}}},
         {"a quad came between", {Batch({a, Square({400, 300}, 30), b, still})}, {{{400, 300}, {430, 330}}}},
         {"b went", {Batch({a, still})}, {BoundsOf(b)}},
         {"a batch came before",
