@@ -240,14 +240,16 @@ TEST_F(DrawingTest, AFrameWithTextComesOutAsAPngOfTheScreenSize) {
     EXPECT_EQ(Vec2(decoded.Width(), decoded.Height()), screen::kSize);
 }
 
-/// The window draws a frame only where it differs from the last, which must come out as the whole frame does.
+/// The window draws a frame only where it differs from the last, which must come out as the whole frame does:
+/// drawn over the frame presented before, or through a canvas where frames aren't presented.
 TEST_F(DrawingTest, AFrameDrawnWhereItChangedLooksAsTheWholeFrame) {
     Object& root = Show(R"(
       - Sprite: {name: White, size: [720, 1280], color: 302050}
       - {name: A, position: [-200, 300], Sprite: {name: UiDisc}}
       - {name: B, position: [150, -100], Sprite: {name: UiGlow, additive: true, size: 300}}
       - {name: C, position: [0, -400], Panel: {clip: [300, 100]}, children: [{Sprite: {name: UiDisc, size: 200}}]}
-      - {name: D, position: [200, 400], Sprite: {name: White, size: 80, color: ffcc00}})");
+      - {name: D, position: [200, 400], Sprite: {name: White, size: 80, color: ffcc00}}
+      - {name: E, Sprite: {name: White, size: 40}})");
     Object& a = root.Child("A");
     Object& c = root.Child("C");
     auto& b = root.Child("B").Get<Sprite>();
@@ -264,22 +266,36 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedLooksAsTheWholeFrame) {
         },
         [&] { c.SetActive(true); },
         [&] { root.Child("D").SetLocalScale(Vec2{3}); },
+        [&] {
+            b.SetColor({0.2f, 1, 1});
+        },
+        [&] {
+            a.SetLocalPosition({-250, -300});
+        },
     };
-    Offscreen inPart;
-    inPart.DrawChanges(world);
-    for (std::size_t i = 0; i < std::size(edits); ++i) {
-        edits[i]();
-        const Image drawn = inPart.DrawChanges(world);
-        const Image whole = offscreen.Draw(world);
-        int most = 0;
-        for (int y = 0; y < whole.Height(); ++y) {
-            for (int x = 0; x < whole.Width(); ++x) {
-                for (int shift = 0; shift < 24; shift += 8)
-                    most = std::max(most, std::abs(int(drawn.Row(y)[x] >> shift & 0xff) -
-                                                   int(whole.Row(y)[x] >> shift & 0xff)));
+    for (const bool presented : {false, true}) {
+        SCOPED_TRACE(presented ? "presented" : "not presented");
+        Offscreen inPart;
+        inPart.DrawChanges(world);
+        for (std::size_t i = 0; i < std::size(edits); ++i) {
+            edits[i]();
+            // What lies in the middle changes in each frame, so that a window that keeps its frames is seen
+            // to.
+            root.Child("E").Get<Sprite>().SetColor({float(i % 2), 0.5f, 0.5f});
+            const Image drawn = inPart.DrawChanges(world);
+            if (presented)
+                inPart.Present();
+            const Image whole = offscreen.Draw(world);
+            int most = 0;
+            for (int y = 0; y < whole.Height(); ++y) {
+                for (int x = 0; x < whole.Width(); ++x) {
+                    for (int shift = 0; shift < 24; shift += 8)
+                        most = std::max(most, std::abs(int(drawn.Row(y)[x] >> shift & 0xff) -
+                                                       int(whole.Row(y)[x] >> shift & 0xff)));
+                }
             }
+            EXPECT_LE(most, 2) << "after edit " << i;
         }
-        EXPECT_LE(most, 2) << "after edit " << i;
     }
 }
 

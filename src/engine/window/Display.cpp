@@ -21,6 +21,9 @@ constexpr int kBatchesBeforeMipmaps = 30;
 /// saves copying a canvas that would be drawn nearly all over.
 constexpr float kMostShareDrawnInPart = 0.7f;
 constexpr float kMostShareDrawnInPartOfCanvas = 0.6f;
+/// The canvas costs a copy of the whole screen in each frame, so it is taken up only once frames that change
+/// in part have come a few times in a row, and a cascade's quieter frames don't pay for it.
+constexpr int kFramesInPartBeforeCanvas = 6;
 /// Calm motion is drawn at most every few frames, and a difference too slight to be seen at least every
 /// so many, so that what stops a little short of where it was drawn doesn't stay there.
 constexpr int kFramesPerCalmFrame = 4;
@@ -231,13 +234,14 @@ void Display::DrawWhole(const DrawList& list, const Affine& toPixels) {
 
 /// Frames that change in part are drawn into the canvas, over the last, and so is one that changes all
 /// over between them. A run of frames that change all over, as a cascade does, is drawn straight into the
-/// window, and the canvas is taken up again with the second frame of a run that changes in part. Whether it
-/// drew the changes only.
+/// window, and the canvas is taken up again once the screen has changed in part for a few frames in a row.
+/// Whether it drew the changes only.
 bool Display::DrawThroughCanvas(const DrawList& list, const Affine& toPixels, bool inPart) {
     inPart = inPart && mGl.CanCopy();
     mFramesChangedInPart = inPart ? mFramesChangedInPart + 1 : 0;
     mFramesChangedAllOver = inPart ? 0 : mFramesChangedAllOver + 1;
-    if (!mGl.CanCopy() || (mCanvasHoldsLast ? mFramesChangedAllOver >= 2 : mFramesChangedInPart < 2)) {
+    if (!mGl.CanCopy() ||
+        (mCanvasHoldsLast ? mFramesChangedAllOver >= 2 : mFramesChangedInPart < kFramesInPartBeforeCanvas)) {
         DrawWhole(list, toPixels);
         mCanvasHoldsLast = false;
         return false;
@@ -252,8 +256,8 @@ bool Display::DrawThroughCanvas(const DrawList& list, const Affine& toPixels, bo
                               "a canvas"));
         mCanvasHoldsLast = false;
     }
-    // The canvas is drawn upside down, as the window holds its rows, so that it is copied as it is: one
-    // that had to be turned over would be drawn as a picture, which costs as much as a frame's background.
+    // The canvas is drawn upside down, as the window holds its rows, so that a plain copy of its rows puts
+    // it right, which costs software GL less than drawing it over the window as a picture.
     const Affine toCanvas = Affine{{1, 0}, {0, -1}, {0, static_cast<float>(size.y)}} * toPixels;
     const bool holdsLast = std::exchange(mCanvasHoldsLast, true);
     inPart = inPart && holdsLast;
@@ -323,8 +327,9 @@ std::optional<bool> Display::Probe::Keeps() const {
     return std::nullopt;
 }
 
+/// A display that is never presented, as one that only takes pictures, is never read.
 void Display::Probe::Drawn(const Display& display) {
-    if (Keeps())
+    if (Keeps() || !mEverPresented)
         return;
     mDrawn = display.ReadSample();
     mAwaitsPresent = mDrawn != mBefore && !mDrawn.empty();
@@ -334,6 +339,7 @@ void Display::Probe::Drawn(const Display& display) {
 
 /// A window that shows its frames in turns from two or more surfaces would now hold a frame drawn before.
 void Display::Probe::Presented(const Display& display) {
+    mEverPresented = true;
     if (!std::exchange(mAwaitsPresent, false))
         return;
     if (display.ReadSample() == mDrawn)

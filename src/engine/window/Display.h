@@ -98,6 +98,7 @@ private:
         static constexpr int kPassesNeeded = 3;
 
         std::vector<std::uint32_t> mBefore, mDrawn;
+        bool mEverPresented = false;
         bool mAwaitsPresent = false;
         int mPassed = 0;
         bool mFailed = false;

@@ -30,10 +30,15 @@ const DrawList& Offscreen::Paint(const World& world) {
     return mDisplay->Paint(world);
 }
 
+void Offscreen::Present() {
+    mDisplay->Present();
+}
+
 bool Offscreen::Render(const World& world, const DrawList& list) {
     if (!mDisplay->Draw(world, list, Display::Redraw::Changes))
         return false;
     mDisplay->Finish();
+    mDisplay->Present();
     return true;
 }
 

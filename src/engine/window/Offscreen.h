@@ -23,9 +23,12 @@ public:
     Image Draw(const World& world);
     /// As the window draws a frame: where it differs from the last drawn, and then only if enough does.
     Image DrawChanges(const World& world);
+    /// Shows what was drawn, as the window does after each frame. Once frames have been seen to stay, each
+    /// is drawn over the last; until then, and unless presented, through a canvas.
+    void Present();
     /// A frame in two halves, for timing them apart, with nothing read back: the draw list of the world,
-    /// good until the next call; then that list drawn as the window would, up to the last pixel, and
-    /// whether it was.
+    /// good until the next call; then that list drawn and presented as the window would, up to the last
+    /// pixel, and whether it was.
     const DrawList& Paint(const World& world);
     bool Render(const World& world, const DrawList& list);
 
