@@ -21,10 +21,10 @@ constexpr int kCalmTint = 8;
 constexpr int kCalmLightTint = 32;
 /// In a calm frame, calm motion that has gone this many pixels, or levels of colour, since it was drawn is
 /// drawn again, and so is any that has waited this many frames.
-constexpr float kCalmStep = 1.5f;
+constexpr float kCalmStep = 2;
 constexpr int kCalmTintStep = 12;
 constexpr int kCalmLightStep = 32;
-constexpr std::uint32_t kMostFramesCalmWaits = 6;
+constexpr std::uint32_t kMostFramesCalmWaits = 8;
 /// Square pixels of quads moving fast, as a swap moves two gems.
 constexpr float kBusyArea = 8000;
 /// A quad that moved further than this, in pixels, is taken for another one.
@@ -168,6 +168,10 @@ void FrameChanges::Compare(std::span<const DrawList::Batch> next, float pixelsPe
             Mark(step.after);
         }
     }
+    // What would wait but lies wholly inside the areas is drawn as it now is: its pixels are drawn anyway,
+    // and it won't need drawing again so soon.
+    for (Step& step : mSteps)
+        step.waits = step.waits && !(Covers(step.before) && Covers(step.after));
     Gather();
 }
 
@@ -203,18 +207,34 @@ void FrameChanges::CompareQuads(const DrawList::Batch& shown, std::span<const st
         });
 }
 
-void FrameChanges::Mark(const Rect& bounds) {
+/// Calls `visit` with each tile that a rectangle reaches into, until it returns false; whether none did.
+template <class Visit>
+bool FrameChanges::EachTile(const Rect& bounds, const Visit& visit) {
     if (!bounds.HasArea())
-        return;
+        return true;
     const glm::ivec2 last{kColumns - 1, kRows - 1};
     const glm::ivec2 from =
         glm::clamp(glm::ivec2(glm::floor(bounds.min / float{kTile})), glm::ivec2{0}, last);
     const glm::ivec2 to =
         glm::clamp(glm::ivec2(glm::ceil(bounds.max / float{kTile})) - 1, glm::ivec2{0}, last);
     for (int row = from.y; row <= to.y; ++row) {
-        for (int column = from.x; column <= to.x; ++column)
-            mTiles.set(row * kColumns + column);
+        for (int column = from.x; column <= to.x; ++column) {
+            if (!visit(static_cast<std::size_t>(row * kColumns + column)))
+                return false;
+        }
     }
+    return true;
+}
+
+void FrameChanges::Mark(const Rect& bounds) {
+    EachTile(bounds, [this](std::size_t tile) {
+        mTiles.set(tile);
+        return true;
+    });
+}
+
+bool FrameChanges::Covers(const Rect& bounds) const {
+    return EachTile(bounds, [this](std::size_t tile) { return mTiles.test(tile); });
 }
 
 float FrameChanges::Share() const {

@@ -89,7 +89,10 @@ private:
 
     void CompareQuads(const DrawList::Batch& shown, std::span<const std::uint32_t> shownAt,
                       const DrawList::Batch& next, const Judge& judge);
+    template <class Visit>
+    static bool EachTile(const Rect& bounds, const Visit& visit);
     void Mark(const Rect& bounds);
+    bool Covers(const Rect& bounds) const;
     void Gather();
     static void Copy(const DrawList::Batch& from, DrawList::Batch& to);
 

@@ -38,7 +38,6 @@ bool Offscreen::Render(const World& world, const DrawList& list) {
     if (!mDisplay->Draw(world, list, Display::Redraw::Changes))
         return false;
     mDisplay->Finish();
-    mDisplay->Present();
     return true;
 }
 

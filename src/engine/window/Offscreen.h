@@ -27,8 +27,8 @@ public:
     /// is drawn over the last; until then, and unless presented, through a canvas.
     void Present();
     /// A frame in two halves, for timing them apart, with nothing read back: the draw list of the world,
-    /// good until the next call; then that list drawn and presented as the window would, up to the last
-    /// pixel, and whether it was.
+    /// good until the next call; then that list drawn as the window would, up to the last pixel, and
+    /// whether it was. Present it after, as the window does.
     const DrawList& Paint(const World& world);
     bool Render(const World& world, const DrawList& list);
 

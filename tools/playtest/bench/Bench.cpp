@@ -119,8 +119,10 @@ Frames TimeFrames(Resources& resources, Tables& tables, std::uint64_t seed) {
         figures.lists.Start();
         const DrawList& list = offscreen.Paint(world);
         figures.lists.Lap();
-        if (offscreen.Render(world, list))
+        if (offscreen.Render(world, list)) {
             figures.frames.Lap();
+            offscreen.Present();
+        }
         figures.mostDrawCalls = std::max(figures.mostDrawCalls, list.Batches().size());
     };
     std::uint64_t deal = seed;
