@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the game costs the processor while it waits for the player, in a real window: the title, the first
 # stage's board awaiting a move, and the lobby at rest. Each figure is the game's processor time over five
-# seconds, in cores, from /proc. Takes the build folder; needs xvfb-run, xdotool and ImageMagick's import.
+# seconds, in cores, from /proc. Takes the build folder; needs Xvfb, xdotool and ImageMagick's import.
 #
 #     tools/idle-cost.sh build [OUT]      # OUT: where to leave a screenshot of each screen measured
 #
@@ -11,7 +11,7 @@ set -euo pipefail
 build=$(realpath "$1")
 out=${2:-}
 if [ -z "${IDLE_COST_INSIDE:-}" ]; then
-    IDLE_COST_INSIDE=1 exec xvfb-run --auto-servernum --server-args="-screen 0 800x1391x24" "$0" "$@"
+    IDLE_COST_INSIDE=1 exec "$(dirname "$0")/../tests/window/own-display.sh" 800x1391x24 "$0" "$@"
 fi
 
 home=$(mktemp -d)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build in $1 into a fresh prefix, and plays it there in a real window with mouse and keyboard.
-# It needs a display with room for a portrait window: run it under xvfb-run.
+# It needs a display with room for a portrait window: run it under own-display.sh.
 set -euo pipefail
 
 home=$(mktemp -d)
