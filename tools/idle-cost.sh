@@ -15,7 +15,7 @@ if [ -z "${IDLE_COST_INSIDE:-}" ]; then
 fi
 
 home=$(mktemp -d)
-trap 'kill "${game:-}" 2>/dev/null; rm -rf "$home"' EXIT
+trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$home"' EXIT
 export LANGUAGE=en ALSOFT_DRIVERS=null
 unset WAYLAND_DISPLAY
 

@@ -7,9 +7,14 @@
 #include "engine/base/Files.h"
 #include "engine/base/TempFolder.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
+#include <thread>
 
 namespace orlivane {
 namespace {
@@ -129,6 +134,62 @@ TEST(Speakers, WithNoSoundDeviceThereIsSilenceAndNoComplaint) {
     EXPECT_EQ(speakers->Start(resources.Sound("Sound/Effect/UI/BtnOK"), {}, 0), 0u);
     speakers->Update();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+/// The peak of each channel of a file of 32-bit float samples, as the library's file output writes them.
+std::vector<float> PeaksOfWave(const std::filesystem::path& path) {
+    const std::string bytes = ReadFile(path);
+    const auto number = [&](std::size_t at, std::size_t size) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, bytes.data() + at, size);
+        return value;
+    };
+    std::vector<float> peaks;
+    for (std::size_t at = 12; at + 8 <= bytes.size(); at += 8 + number(at + 4, 4)) {
+        const std::string_view id(bytes.data() + at, 4);
+        if (id == "fmt ")
+            peaks.assign(number(at + 10, 2), 0.f);
+        if (id != "data" || peaks.empty())
+            continue;
+        const std::size_t end = std::min<std::size_t>(bytes.size(), at + 8 + number(at + 4, 4));
+        for (std::size_t sample = 0; at + 8 + 4 * sample + 4 <= end; ++sample) {
+            float value = 0;
+            std::memcpy(&value, bytes.data() + at + 8 + 4 * sample, 4);
+            peaks[sample % peaks.size()] = std::max(peaks[sample % peaks.size()], std::abs(value));
+        }
+    }
+    return peaks;
+}
+
+// The library reads its settings once in a process, so each device is tried by the test run anew.
+TEST(Speakers, ADeviceOfOneChannelOrOfManyHearsTheMixOnTwo) {
+    constexpr const char* kPlaying = "ORLIVANE_TEST_PLAYING";
+    if (std::getenv(kPlaying)) {
+        Resources resources;
+        const auto speakers = OpenSpeakers();
+        speakers->Start(resources.Sound("Sound/Effect/UI/BtnOK"), {}, 0);
+        for (int step = 0; step < 30; ++step) {
+            speakers->Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        return;
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    TempFolder folder;
+    for (const std::string_view layout : {"mono", "stereo", "surround51"}) {
+        const std::filesystem::path settings = folder.Path() / "settings.conf";
+        const std::filesystem::path heard = folder.Path() / fmt::format("{}.wav", layout);
+        WriteFile(settings, fmt::format("[general]\ndrivers = wave\nchannels = {}\n[wave]\nfile = {}\n",
+                                        layout, heard.string()));
+        const std::string command =
+            fmt::format("env -u ALSOFT_DRIVERS ALSOFT_CONF='{}' {}=1 '{}' "
+                        "--gtest_filter=Speakers.ADeviceOfOneChannelOrOfManyHearsTheMixOnTwo"
+                        " >/dev/null 2>&1",
+                        settings.string(), kPlaying, self);
+        ASSERT_EQ(std::system(command.c_str()), 0) << layout;
+        EXPECT_THAT(PeaksOfWave(heard), testing::ElementsAre(testing::Gt(0.01f), testing::Gt(0.01f)))
+            << layout;
+    }
 }
 
 /// The mix with no sound device, stepped as the game steps it.

@@ -58,6 +58,13 @@ private:
     int mSaved = dup(STDERR_FILENO);
 };
 
+/// Whether the device was given two channels: the head-related filter asked for runs on two alone.
+bool IsStereo(ALCdevice* device) {
+    ALCint status = ALC_HRTF_DISABLED_SOFT;
+    alcGetIntegerv(device, ALC_HRTF_STATUS_SOFT, 1, &status);
+    return status == ALC_HRTF_ENABLED_SOFT || status == ALC_HRTF_REQUIRED_SOFT;
+}
+
 /// False if the file had nothing left.
 bool Fill(ALuint buffer, SoundFile& file, sf_count_t frames, bool loop) {
     const std::vector<float> samples = file.Read(frames, loop);
@@ -264,8 +271,11 @@ private:
         alcSetThreadContext(mOutput);
         ALuint source = 0;
         alGenSources(1, &source);
-        // The mix is stereo already: left to the left speaker, right to the right.
-        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        // The mix is stereo already: left to the left speaker, right to the right. Where the device was
+        // left with a layout of its own (the player's settings may forbid the filter), the library places
+        // the two channels instead, which for a single speaker adds them up, rather than dropping both.
+        alSourcei(source, AL_DIRECT_CHANNELS_SOFT,
+                  IsStereo(alcGetContextsDevice(mOutput)) ? AL_TRUE : AL_FALSE);
         std::array<ALuint, kOutputBuffers> buffers{};
         alGenBuffers(kOutputBuffers, buffers.data());
         std::vector<float> frames(2 * static_cast<std::size_t>(Mixdown::kRate / kOutputBuffersPerSecond));
@@ -338,10 +348,13 @@ std::unique_ptr<Mixdown> OpenMixdown() {
 std::unique_ptr<AudioDevice> OpenSpeakers() {
     const Hush hush;
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        // Only the mix plays here, already under the ceiling, and it is not to be placed around the
-        // listener's head.
+        // Only the mix plays here, already under the ceiling. Its two channels go straight to the two
+        // speakers, which a device of one channel, or of more, doesn't have as such: it would drop them or
+        // spread them. Asking for a head-related filter has the library give the device two channels
+        // whatever its own layout, leaving the system to fold them into one where there is one; the mix
+        // passes the filter by, as its channels go straight out.
         constexpr ALCint kAttributes[]{
-            ALC_FREQUENCY, Mixdown::kRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+            ALC_FREQUENCY, Mixdown::kRate, ALC_HRTF_SOFT, ALC_TRUE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
         if (ALCcontext* output = alcCreateContext(device, kAttributes)) {
             if (auto mix = OpenMix())
                 return std::make_unique<Speakers>(std::move(mix), output);
