@@ -1,5 +1,6 @@
 #include "support/WorldTest.h"
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/audio/SoundSource.h"
@@ -13,7 +14,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <numbers>
+#include <random>
 #include <thread>
 
 namespace orlivane {
@@ -223,11 +226,10 @@ double Decibels(double amplitude) {
     return 20 * std::log10(amplitude);
 }
 
-/// The highest level of either channel, between the samples too: eight points to a sample, by a windowed sinc
-/// that reaches 16 samples either side.
+/// The highest level of either channel, between the samples too: `kPoints` points to a sample, by a windowed
+/// sinc that reaches `kReach` samples either side.
+template <int kPoints = 8, int kReach = 16>
 double TruePeakOf(const std::vector<float>& stereo) {
-    constexpr int kPoints = 8;
-    constexpr int kReach = 16;
     const auto frames = std::ssize(stereo) / 2;
     double peak = 0;
     for (int point = 0; point < kPoints; ++point) {
@@ -275,6 +277,31 @@ TEST_F(Mix, HoweverManySoundsPlayAtOnceItPeaksUnderMinusOneDecibel) {
             heard.insert(heard.end(), step.begin(), step.end());
         }
     EXPECT_LT(TruePeakOf(heard), -1);
+}
+
+// High sounds peak between their samples the most: bursts of noise, and whistles near the top of hearing.
+TEST(Limiter, HoldsNoiseAndHighTonesUnderTheCeilingToo) {
+    constexpr int kRate = Mixdown::kRate;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> noise(-2, 2);
+    const auto tone = [](double hertz) {
+        return [hertz](int frame, int channel) {
+            return 1.6f *
+                   static_cast<float>(std::sin(2 * std::numbers::pi * hertz * frame / kRate + channel));
+        };
+    };
+    const std::vector<std::function<float(int, int)>> sounds{
+        [&](int frame, int) { return frame % 4410 < 2205 ? noise(random) : 0.f; }, tone(16000), tone(18000),
+        tone(19500)};
+    for (const auto& sound : sounds) {
+        std::vector<float> stereo(2 * kRate);
+        for (int frame = 0; frame < kRate; ++frame)
+            for (int channel = 0; channel < 2; ++channel)
+                stereo[2 * frame + channel] = sound(frame, channel);
+        Limiter limiter(kRate, 0.84f);
+        limiter.Process(stereo);
+        EXPECT_LT((TruePeakOf<32, 64>(stereo)), -1);
+    }
 }
 
 // A sound alone, even just after a loud moment, is heard as loud as its volume says.

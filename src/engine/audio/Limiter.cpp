@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <numeric>
 #include <utility>
@@ -14,11 +15,14 @@ constexpr float kLookAheadSeconds = 0.003f;
 /// Of the gain's return to 1, once the loud part has passed.
 constexpr float kRecoverySeconds = 0.15f;
 
-/// A windowed sinc: the value at `x` samples from the point wanted, over a reach of `reach` either side.
+/// A sinc under a Kaiser window: the value at `x` samples from the point wanted, over a reach of `reach`
+/// either side. So wide a window reads the points between high samples a little high rather than low, up to
+/// the top of the band: a burst of noise, or a whistle at 20 kHz, is counted at or over its level.
 double Tap(double x, int reach) {
+    constexpr double kShape = 2;
     const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-    const double w = std::numbers::pi * x / reach;
-    return sinc * (0.42 + 0.5 * std::cos(w) + 0.08 * std::cos(2 * w));
+    const double inside = std::max(0.0, 1 - (x / reach) * (x / reach));
+    return sinc * std::cyl_bessel_i(0.0, kShape * std::sqrt(inside)) / std::cyl_bessel_i(0.0, kShape);
 }
 
 } // namespace
@@ -27,7 +31,8 @@ Limiter::Limiter(int rate, float ceiling)
     : mCeiling(ceiling),
       mHold(std::max(1, static_cast<int>(std::lround(rate * kLookAheadSeconds)))),
       mRecovery(1 - std::exp(-1 / (static_cast<float>(rate) * kRecoverySeconds))),
-      mInput(4 * kInterpolatorReach, 0.f),
+      mInput{std::vector<float>(4 * kInterpolatorReach, 0.f),
+             std::vector<float>(4 * kInterpolatorReach, 0.f)},
       mAsked(mHold + 1, 1.f),
       mRecovered(mHold, 1.f),
       mRecoveredSum(mHold),
@@ -42,15 +47,18 @@ Limiter::Limiter(int rate, float ceiling)
         mTaps.emplace_back();
         for (const double tap : taps)
             mTaps.back().push_back(static_cast<float>(tap / sum));
+        mMostGain =
+            std::max(mMostGain, std::transform_reduce(mTaps.back().begin(), mTaps.back().end(), 0.f,
+                                                      std::plus{}, [](float tap) { return std::abs(tap); }));
     }
 }
 
 void Limiter::Process(std::span<float> stereo) {
     const int ring = 2 * kInterpolatorReach;
     for (std::size_t at = 0; at + 1 < stereo.size(); at += 2) {
-        const auto slot = static_cast<std::size_t>(2 * (mFrame % ring));
-        mInput[slot] = stereo[at];
-        mInput[slot + 1] = stereo[at + 1];
+        const auto slot = static_cast<std::size_t>(mFrame % ring);
+        for (std::size_t channel = 0; channel < 2; ++channel)
+            mInput[channel][slot] = mInput[channel][slot + ring] = stereo[at + channel];
         const float gain = Gain();
         const auto out = static_cast<std::size_t>(2 * (mFrame % Delay()));
         for (std::size_t channel = 0; channel < 2; ++channel)
@@ -73,19 +81,21 @@ float Limiter::Gain() {
 
 float Limiter::PeakOfLastGap() const {
     const int ring = 2 * kInterpolatorReach;
-    // The frame `back` frames before the newest, round the ring.
-    const auto sample = [&](long back, int channel) {
-        return mInput[static_cast<std::size_t>(2 * ((mFrame - back + ring) % ring) + channel)];
-    };
     float peak = 0;
-    for (int channel = 0; channel < 2; ++channel) {
-        peak = std::max({peak, std::abs(sample(kInterpolatorReach, channel)),
-                         std::abs(sample(kInterpolatorReach - 1, channel))});
+    for (const std::vector<float>& input : mInput) {
+        // The last `ring` frames, the oldest first: the gap lies between the middle two.
+        const float* last = input.data() + mFrame % ring + 1;
+        peak = std::max({peak, std::abs(last[kInterpolatorReach - 1]), std::abs(last[kInterpolatorReach])});
+        // No point between can pass the ceiling where the frames around it are too quiet for it to, as the
+        // taps add up to at most mMostGain: the mix is mostly so.
+        const float loudest = std::abs(*std::ranges::max_element(
+            last, last + ring, [](float a, float b) { return std::abs(a) < std::abs(b); }));
+        if (loudest * mMostGain <= mCeiling)
+            continue;
         for (const std::vector<float>& taps : mTaps) {
-            // Taps start kInterpolatorReach - 1 samples before the gap's first sample, and end at the newest.
             float point = 0;
             for (std::size_t tap = 0; tap < taps.size(); ++tap)
-                point += taps[tap] * sample(ring - 1 - static_cast<long>(tap), channel);
+                point += taps[tap] * last[tap];
             peak = std::max(peak, std::abs(point));
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -19,9 +20,10 @@ public:
     int Delay() const { return mHold + kInterpolatorReach - 1; }
 
 private:
-    /// How many samples either side of a gap the interpolator reads.
-    static constexpr int kInterpolatorReach = 6;
-    static constexpr int kPhases = 4;
+    /// How many samples either side of a gap the interpolator reads. A short reach reads the peaks of high
+    /// sounds, such as a burst of noise or a high whistle, too low: with 6 a burst came out 1 dB over.
+    static constexpr int kInterpolatorReach = 16;
+    static constexpr int kPhases = 8;
 
     /// The gain for the frame that leaves the delay now.
     float Gain();
@@ -33,8 +35,11 @@ private:
     float mRecovery;
     /// The taps of each point between two samples, nearest samples in the middle.
     std::vector<std::vector<float>> mTaps;
-    /// The last frames as they came in, round a ring of 2 * kInterpolatorReach.
-    std::vector<float> mInput;
+    /// The most that the taps of one point add up to, each taken as if its sample had the sign to help.
+    float mMostGain = 0;
+    /// The last frames of each channel as they came in, round a ring of 2 * kInterpolatorReach that is
+    /// written twice over, so that the last frames lie in a row wherever the ring starts.
+    std::array<std::vector<float>, 2> mInput;
     /// The gain each gap asked for, round a ring of mHold + 1.
     std::vector<float> mAsked;
     /// The gain after its recovery, round a ring of mHold, and their sum.
