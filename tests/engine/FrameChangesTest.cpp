@@ -71,7 +71,7 @@ TEST_F(FrameChangesTest, DrawsAgainWhereAQuadMovedCameOrWentAndNowhereElse) {
     };
     const Case cases[] = {
         {"a moved far", {Batch({Square({100, 400}, 50), b, still})}, {BoundsOf(a), {{100, 400}, {150, 450}}}},
-        {"a quad came between", {Batch({a, Square({400, 300}, 30), b, still})}, {{{400, 300}, {430, 330}}}},
+        {"a quad came between", {Batch({a, Square({400, 300}, 60), b, still})}, {{{400, 300}, {460, 360}}}},
         {"b went", {Batch({a, still})}, {BoundsOf(b)}},
         {"a batch came before",
          {Batch({Square({500, 100}, 40)}, kOtherPage), Batch({a, b, still})},
@@ -139,9 +139,34 @@ TEST_F(FrameChangesTest, CalmMotionIsDrawnInStepsInCalmFramesAndFastMotionAtOnce
     }
     // and with it all that moves calmly.
     EXPECT_TRUE(Touched(changes, {400, 400}));
+    // After a touch, calm motion is drawn as it goes, all but the slightest.
+    Next(frame(3.6f, 20), Pace::EveryFrame);
+    EXPECT_TRUE(Touched(changes, {400, 400}));
+    Next(frame(3.8f, 20), Pace::EveryFrame);
+    EXPECT_FALSE(changes.Any());
 }
 
-TEST_F(FrameChangesTest, AQuadThatComesTooSmallOrFaintToSeeWaitsForItsLight) {
+// A head on its shoulders, each rising calmly at its own pace, as a breath goes: wherever either is drawn,
+// the two are drawn as they now are.
+TEST_F(FrameChangesTest, PartsThatMoveCalmlyTogetherAreDrawnTogether) {
+    const auto frame = [](int at) {
+        return std::vector{Batch(
+            {Square({300, 400 + 0.45f * at}, 200), Square({340, 600 + 0.55f * at}, 100, 255, Vec2{0.5f})})};
+    };
+    Show(frame(0));
+    int drawn = 0;
+    for (int at = 1; at <= 40; ++at) {
+        const auto shown = Next(frame(at), at % 4 == 0 ? Pace::CalmFrame : Pace::Between);
+        if (shown.empty())
+            continue;
+        ++drawn;
+        const float gap = shown.front().quads[1][0].position.y - shown.front().quads[0][2].position.y;
+        EXPECT_NEAR(gap, 0.1f * static_cast<float>(at), 0.01f) << "frame " << at;
+    }
+    EXPECT_GT(drawn, 3);
+}
+
+TEST_F(FrameChangesTest, AQuadThatComesTooSmallOrFaintToSeeWaitsForItsLightAndATwinkleForACalmFrame) {
     const Quad star = Square({500, 500}, 40);
     Show({Batch({star})});
     Next({Batch({star, Square({100, 100}, 0.5f)}), Batch({Square({300, 300}, 40, 3)}, kOtherPage)});
@@ -150,6 +175,8 @@ TEST_F(FrameChangesTest, AQuadThatComesTooSmallOrFaintToSeeWaitsForItsLight) {
     Next({Batch({star, Square({100, 100}, 0.5f), Square({300, 300}, 40, 3)})});
     EXPECT_FALSE(changes.Any());
     Next({Batch({star, Square({100, 100}, 3), Square({300, 300}, 40, 3)})});
+    EXPECT_FALSE(changes.Any());
+    Next({Batch({star, Square({100, 100}, 3), Square({300, 300}, 40, 3)})}, Pace::CalmFrame);
     EXPECT_TRUE(Touched(changes, {101, 101}));
     EXPECT_FALSE(Touched(changes, {320, 320}));
 }

@@ -149,5 +149,11 @@ kill -TERM "$game"
 expect_clean_exit
 
 launch
+# An unfocused title comes to rest too, once what was under way has finished, though its idle motion would go
+# on for ever.
+unfocus
+sleep 3
+expect_cpu_at_most 25 "on the title without the focus"
+xdotool windowfocus "$window"
 until_logged c_exit back_and_quit
 expect_clean_exit

@@ -25,6 +25,10 @@ constexpr float kCalmStep = 2;
 constexpr int kCalmTintStep = 12;
 constexpr int kCalmLightStep = 32;
 constexpr std::uint32_t kMostFramesCalmWaits = 8;
+/// A glow that pulses slowly changes so little in a frame that it can wait longer, and it is often large.
+constexpr std::uint32_t kMostFramesLightWaits = 16;
+/// A quad of fewer square pixels that comes or goes, a twinkle or a mote, waits for a calm frame too.
+constexpr float kCalmComerArea = 2500;
 /// Square pixels of quads moving fast, as a swap moves two gems.
 constexpr float kBusyArea = 8000;
 /// A quad that moved further than this, in pixels, is taken for another one.
@@ -114,8 +118,8 @@ struct FrameChanges::Judge {
             return {Kind::Lively, fast};
         const bool due =
             calmFrame && (moved >= kCalmStep || tint >= (light ? kCalmLightStep : kCalmTintStep) ||
-                          frames >= kMostFramesCalmWaits);
-        return {due ? Kind::Lively : Kind::Calm, false};
+                          frames >= (light ? kMostFramesLightWaits : kMostFramesCalmWaits));
+        return {due ? Kind::Due : Kind::Calm, false};
     }
 
     Kind OfComer(const Quad& quad, const Rect& bounds) const {
@@ -123,7 +127,12 @@ struct FrameChanges::Judge {
             return std::ranges::all_of(corner.color,
                                        [](std::uint8_t channel) { return channel <= kSlightTint; });
         });
-        return faint || Pixels(bounds) < kSlightArea ? Kind::Slight : Kind::Lively;
+        const float pixels = Pixels(bounds);
+        if (faint || pixels < kSlightArea)
+            return Kind::Slight;
+        if (pixels < kCalmComerArea)
+            return calmFrame ? Kind::Due : Kind::Calm;
+        return Kind::Lively;
     }
 
     float Pixels(const Rect& bounds) const { return AreaOf(bounds) * pixelsPerUnit * pixelsPerUnit; }
@@ -157,8 +166,9 @@ void FrameChanges::Compare(std::span<const DrawList::Batch> next, float pixelsPe
         if (step.moves)
             moving += std::max(judge.Pixels(step.before), judge.Pixels(step.after));
     }
+    const bool calmDrawn = moving >= kBusyArea || pace == Pace::EveryFrame;
     const std::optional<Kind> waiting =
-        pace == Pace::AllNow ? std::nullopt : std::optional(moving >= kBusyArea ? Kind::Slight : Kind::Calm);
+        pace == Pace::AllNow ? std::nullopt : std::optional(calmDrawn ? Kind::Slight : Kind::Calm);
     for (Step& step : mSteps) {
         if (!step.differs)
             continue;
@@ -168,11 +178,48 @@ void FrameChanges::Compare(std::span<const DrawList::Batch> next, float pixelsPe
             Mark(step.after);
         }
     }
+    if (pace == Pace::CalmFrame)
+        DrawCalmPartsWithWhatTheyTouch();
     // What would wait but lies wholly inside the areas is drawn as it now is: its pixels are drawn anyway,
     // and it won't need drawing again so soon.
     for (Step& step : mSteps)
         step.waits = step.waits && !(Covers(step.before) && Covers(step.after));
     Gather();
+}
+
+/// Calm parts that touch calm motion that is drawn go with it, and so on, as a head goes with its shoulders:
+/// drawn apart, parts that move together would come apart for a step. Parts of one figure are drawn together,
+/// from one page; a glow behind a button is not part of it.
+void FrameChanges::DrawCalmPartsWithWhatTheyTouch() {
+    constexpr float kReach = 1;
+    const auto spanOf = [](const Step& step) {
+        const Rect both = Union(step.before, step.after);
+        return Rect{both.min - kReach, both.max + kReach};
+    };
+    std::vector<Rect> drawn;
+    std::vector<Step*> calm;
+    for (const Source& source : mSources) {
+        drawn.clear();
+        calm.clear();
+        for (std::size_t at = source.firstStep; at < source.endStep; ++at) {
+            Step& step = mSteps[at];
+            if (step.differs && step.kind == Kind::Due)
+                drawn.push_back(spanOf(step));
+            else if (step.waits && step.kind == Kind::Calm)
+                calm.push_back(&step);
+        }
+        for (std::size_t from = 0; from < drawn.size(); ++from) {
+            for (Step*& step : calm) {
+                if (step && spanOf(*step).Intersection(drawn[from]).HasArea()) {
+                    step->waits = false;
+                    Mark(step->before);
+                    Mark(step->after);
+                    drawn.push_back(spanOf(*step));
+                    step = nullptr;
+                }
+            }
+        }
+    }
 }
 
 void FrameChanges::CompareQuads(const DrawList::Batch& shown, std::span<const std::uint32_t> shownAt,

@@ -24,6 +24,9 @@ public:
         Between,
         /// Calm motion that has come far enough to be worth drawing is drawn.
         CalmFrame,
+        /// Calm motion is drawn as it goes, as after a touch: what moves then, such as a list gliding to a
+        /// stop or a button springing back, is the answer to it.
+        EveryFrame,
         /// No difference waits.
         AllNow,
     };
@@ -59,11 +62,13 @@ private:
         /// Too little to be seen: a move of under half a pixel, a change of colour of a few levels, or a quad
         /// that comes or goes too small or too faint to be seen. It waits until it has grown.
         Slight,
-        /// Slow motion, such as a breath, a swaying lantern or a dimming glow, which looks the same drawn in
-        /// steps of a pixel or two. It waits for a calm frame, and there for its next step.
+        /// Slow motion, such as a breath, a swaying lantern or a dimming glow, which looks much the same
+        /// drawn
+        /// at a fifth of the rate. It waits for a calm frame, and there for its next step.
         Calm,
-        /// Anything else, such as what a touch, a fall or a blast does, and calm motion that has come to its
-        /// next step in a calm frame. It is drawn now.
+        /// Calm motion that has come to its next step in a calm frame. It is drawn now.
+        Due,
+        /// Anything else, such as what a touch, a fall or a blast does. It is drawn now.
         Lively,
     };
 
@@ -91,6 +96,7 @@ private:
                       const DrawList::Batch& next, const Judge& judge);
     template <class Visit>
     static bool EachTile(const Rect& bounds, const Visit& visit);
+    void DrawCalmPartsWithWhatTheyTouch();
     void Mark(const Rect& bounds);
     bool Covers(const Rect& bounds) const;
     void Gather();

@@ -26,8 +26,11 @@ constexpr float kMostShareDrawnInPartOfCanvas = 0.6f;
 constexpr int kFramesInPartBeforeCanvas = 6;
 /// Calm motion is drawn at most every few frames, and a difference too slight to be seen at least every
 /// so many, so that what stops a little short of where it was drawn doesn't stay there.
-constexpr int kFramesPerCalmFrame = 4;
+constexpr int kFramesPerCalmFrame = 5;
 constexpr int kFramesBetweenAllDrawn = 30;
+/// For so long after a touch, calm motion is drawn in every frame. A fling of the stage list glides to a
+/// stop in under two seconds.
+constexpr int kFramesLivelyAfterTouch = 120;
 
 template <class T>
 T* Require(T* made, std::string_view what) {
@@ -214,7 +217,12 @@ bool Display::ChangesToDraw(const DrawList& list, float pixelsPerUnit) {
     using enum FrameChanges::Pace;
     const bool allNow = ++mFramesSinceAllDrawn >= kFramesBetweenAllDrawn;
     const bool calm = ++mFramesSinceCalmFrame >= kFramesPerCalmFrame;
-    mChanges.Compare(list.Batches(), pixelsPerUnit, allNow ? AllNow : calm ? CalmFrame : Between);
+    const bool touched = ++mFramesSinceTouch <= kFramesLivelyAfterTouch;
+    mChanges.Compare(list.Batches(), pixelsPerUnit,
+                     allNow    ? AllNow
+                     : touched ? EveryFrame
+                     : calm    ? CalmFrame
+                               : Between);
     if (!mChanges.Any())
         return false;
     if (calm || allNow)

@@ -8,6 +8,7 @@
 #include <SDL_opengl.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -47,6 +48,9 @@ public:
     /// that list drawn.
     const DrawList& Paint(const World& world) { return mPainter.Paint(world); }
     bool Draw(const World& world, const DrawList& list, Redraw redraw);
+    /// The player touched the screen, so what moves for a while is likely its answer, and is drawn in
+    /// every frame.
+    void Touched() { mFramesSinceTouch = 0; }
     /// Waits until everything drawn is on the surface.
     void Finish();
     void Present();
@@ -143,6 +147,7 @@ private:
     /// Frames offered since calm motion could last be drawn, and since every difference was.
     int mFramesSinceCalmFrame = 0;
     int mFramesSinceAllDrawn = 0;
+    int mFramesSinceTouch = std::numeric_limits<int>::max() / 2;
 };
 
 } // namespace orlivane

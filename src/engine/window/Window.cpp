@@ -22,6 +22,11 @@ constexpr auto kStepTime =
     std::chrono::round<WallClock::duration>(std::chrono::duration<float>(kStepSeconds));
 /// Time lost beyond this many steps is let go, so that a stall slows the game and doesn't make it jump.
 constexpr int kMostStepsPerFrame = 4;
+/// Once the focus has been gone for two seconds of play, what its loss set going has finished, as the pause
+/// popup's drawer sliding in or a fade, and a window still in view keeps its last frame: motion that goes on
+/// for ever, a breath or a swaying lantern, waits for the player to come back rather than cost a part of a
+/// core.
+constexpr int kStepsToSettleWithoutFocus = static_cast<int>(2 / kStepSeconds);
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.92f;
 constexpr glm::ivec2 kLeastSize{180, 320};
@@ -91,9 +96,12 @@ private:
 
         const auto now = WallClock::now();
         mNextStep = std::max(mNextStep, now - kStepTime * (kMostStepsPerFrame - 1));
-        for (; mNextStep <= now && !world.IsQuitting(); mNextStep += kStepTime)
+        for (; mNextStep <= now && !world.IsQuitting(); mNextStep += kStepTime) {
             world.Step();
-        Show(world);
+            mStepsWithoutFocus += mUnfocused ? 1 : 0;
+        }
+        if (mStepsWithoutFocus < kStepsToSettleWithoutFocus || mWindowChanged)
+            Show(world);
     }
 
     void AwaitEvent(World& world) {
@@ -122,14 +130,18 @@ private:
             FollowWindow(event.window);
             world.SetInBackground(IsInBackground());
         } else if (!IsInBackground()) {
-            Feed(event, world.GetInput());
+            if (Feed(event, world.GetInput()))
+                mDisplay.Touched();
         }
     }
 
     void FollowWindow(const SDL_WindowEvent& change) {
         switch (change.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: mUnfocused = true; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: mUnfocused = mMinimised = mHidden = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            mUnfocused = mMinimised = mHidden = false;
+            mStepsWithoutFocus = 0;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
         case SDL_WINDOWEVENT_HIDDEN: mHidden = true; break;
         case SDL_WINDOWEVENT_SHOWN: mHidden = false; break;
@@ -139,8 +151,8 @@ private:
         }
     }
 
-    /// SDL gives the first finger on a touch screen as the left mouse button.
-    void Feed(const SDL_Event& event, Input& input) const {
+    /// SDL gives the first finger on a touch screen as the left mouse button. Whether the event was input.
+    bool Feed(const SDL_Event& event, Input& input) const {
         if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
             input.PointerDown(ToScreen(event.button.x, event.button.y));
         else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
@@ -151,6 +163,9 @@ private:
             input.Wheel(MousePosition(), event.wheel.preciseY);
         else if (event.type == SDL_KEYDOWN && !event.key.repeat && IsBackKey(event.key.keysym.sym))
             input.PressBackKey();
+        else
+            return false;
+        return true;
     }
 
     static bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
@@ -170,6 +185,7 @@ private:
     Display mDisplay;
     WallClock::time_point mNextStep;
     bool mUnfocused = false;
+    int mStepsWithoutFocus = 0;
     bool mMinimised = false;
     bool mHidden = false;
     bool mWindowChanged = true;
