@@ -247,6 +247,24 @@ TEST_F(LabelTest, ShrinksOnlyAsFarAsItMustAndMay) {
     EXPECT_EQ(facts.fontSize, 24);
 }
 
+TEST_F(LabelTest, SetsAPairAtTheSizeThatTheLongerOfThemNeeds) {
+    const std::string style = "{size: 40, minSize: 24, box: [200, 44], wrap: false, text: ";
+    Label& save = MakeLabel(style + "Sauvegarder}");
+    Label& load = MakeLabel(style + "Charger}");
+    const float alone = save.Measure().fontSize;
+    ASSERT_LT(alone, 40);
+
+    SetOneSize({&save, &load});
+    EXPECT_EQ(load.Measure().fontSize, alone);
+    EXPECT_EQ(save.Measure().fontSize, alone);
+
+    save.SetText("Save");
+    load.SetText("Load");
+    SetOneSize({&save, &load});
+    EXPECT_EQ(save.Measure().fontSize, 40) << "back at full size once both fit";
+    EXPECT_EQ(load.Measure().fontSize, 40);
+}
+
 TEST_F(LabelTest, CutsALineThatMayNotWrapShortAtTheEndOfItsBox) {
     Label& label = MakeLabel("{size: 32, minSize: 24, box: [280, 52], wrap: false, align: left}");
     label.SetText("Alexandrina Konstantinopoulou-Wetherington");
