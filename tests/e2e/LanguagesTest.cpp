@@ -33,7 +33,8 @@ protected:
     EveryScreen() { driver.device.language = LanguageOf(GetParam()).tag; }
 
     /// Every label in view has a glyph for each character, fits its box, can be read, and leaves no word
-    /// alone on a line; a Korean one breaks only between words.
+    /// alone on a line; a Korean one breaks only between words, and a Russian one ends no line in a word of
+    /// one letter.
     void Check(std::string_view where) {
         SCOPED_TRACE(where);
         ++mLooks;
@@ -69,6 +70,9 @@ private:
         EXPECT_EQ(LoneLine(language, label.Text(), facts), std::nullopt) << what;
         if (language == "ko") {
             EXPECT_EQ(LineInsideAWord(label.Text(), facts), std::nullopt) << what;
+        }
+        if (language == "ru") {
+            EXPECT_EQ(LineEndingInALetter(label.Text(), facts), std::nullopt) << what;
         }
     }
 };

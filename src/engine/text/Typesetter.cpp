@@ -122,6 +122,24 @@ void KeepKoreanWordsWhole(PangoAttrList* attributes, std::string_view text) {
     }
 }
 
+/// Russian typesetting leaves no word of one letter, such as the conjunction "и" or the preposition "в", at
+/// the end of a line: it belongs to the word after it, and is kept on a line with that word.
+void KeepRussianLettersWithTheirWords(PangoAttrList* attributes, std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\n'; };
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::find_if(text.begin() + start, text.end(), isSpace) - text.begin();
+        const char* word = text.data() + start;
+        const bool oneLetter = end > start && g_utf8_strlen(word, static_cast<gssize>(end - start)) == 1 &&
+                               g_unichar_isalpha(g_utf8_get_char(word));
+        if (oneLetter && end < text.size() && text[end] == ' ') {
+            const std::size_t next = text.find_first_of(" \n", end + 1);
+            KeepWhole(attributes, start, next == std::string_view::npos ? text.size() : next);
+        }
+        start = end + 1;
+    }
+}
+
 /// A text as pango is given it: without the marks around the spans that are kept whole, which are spans of
 /// it instead.
 struct Marked {
@@ -383,6 +401,8 @@ public:
             ScaleLatinAmongCjk(attributes.get(), text.get());
         if (block.language.starts_with("ko"))
             KeepKoreanWordsWhole(attributes.get(), text.get());
+        if (block.language.starts_with("ru"))
+            KeepRussianLettersWithTheirWords(attributes.get(), text.get());
         for (const auto& [start, end] : mMarked.wholeSpans)
             KeepWhole(attributes.get(), start, end);
         pango_layout_set_attributes(mLayout.get(), attributes.get());
