@@ -249,21 +249,29 @@ TEST_F(LabelTest, ShrinksOnlyAsFarAsItMustAndMay) {
 }
 
 TEST_F(LabelTest, SetsAPairAtTheSizeThatTheLongerOfThemNeeds) {
-    const std::string style = "{size: 40, minSize: 24, box: [200, 44], wrap: false, text: ";
-    Label& save = MakeLabel(style + "Sauvegarder}");
-    Label& load = MakeLabel(style + "Charger}");
-    const float alone = save.Measure().fontSize;
-    ASSERT_LT(alone, 40);
-
-    SetOneSize({&save, &load});
-    EXPECT_EQ(load.Measure().fontSize, alone);
-    EXPECT_EQ(save.Measure().fontSize, alone);
+    Object& pair = Make(R"(
+scale: ui
+OneSize: {labels: [Save, Load]}
+children:
+  - {name: Save, Label: {size: 40, minSize: 24, box: [200, 44], wrap: false, text: Sauvegarder}}
+  - {name: Load, Label: {size: 40, minSize: 24, box: [200, 44], wrap: false, text: Charger}}
+)");
+    Label& save = pair.Get<Label>("Save");
+    Label& load = pair.Get<Label>("Load");
+    RunSteps(1);
+    const float shared = save.Measure().fontSize;
+    EXPECT_LT(shared, 40);
+    EXPECT_EQ(load.Measure().fontSize, shared);
 
     save.SetText("Save");
-    load.SetText("Load");
-    SetOneSize({&save, &load});
+    RunSteps(1);
     EXPECT_EQ(save.Measure().fontSize, 40) << "back at full size once both fit";
     EXPECT_EQ(load.Measure().fontSize, 40);
+
+    load.SetText("Sauvegarder");
+    load.Owner().SetActive(false);
+    RunSteps(1);
+    EXPECT_EQ(save.Measure().fontSize, 40) << "a label out of view sets no size";
 }
 
 TEST_F(LabelTest, CutsALineThatMayNotWrapShortAtTheEndOfItsBox) {

@@ -5,9 +5,6 @@
 #include "engine/scene/World.h"
 #include "engine/text/Typesetter.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace orlivane {
 
 namespace {
@@ -61,16 +58,6 @@ void Label::Load(const Data& settings) {
     ReadSetting(settings, mBlock.style);
     ReadPaint(settings, mBlock.style);
     mFullSize = mBlock.style.size;
-}
-
-void SetOneSize(std::initializer_list<Label*> labels) {
-    float size = std::numeric_limits<float>::max();
-    for (Label* label : labels) {
-        label->Style().size = label->mFullSize;
-        size = std::min(size, label->Measure().fontSize);
-    }
-    for (Label* label : labels)
-        label->Style().size = size;
 }
 
 const TextBlock& Label::Block() const {

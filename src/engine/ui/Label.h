@@ -3,7 +3,6 @@
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Widget.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace orlivane {
@@ -24,21 +23,17 @@ public:
 
     void Draw(Canvas& canvas) const override;
 
-private:
-    friend void SetOneSize(std::initializer_list<Label*> labels);
+    /// The size its template gives, which OneSize may lower.
+    float FullSize() const { return mFullSize; }
 
+private:
     void Load(const Data& settings) override;
     Vec2 NaturalSize() const override { return Measure().size; }
     const TextBlock& Block() const;
 
     // Its box and language are brought up to date on use.
     mutable TextBlock mBlock;
-    /// The size its template gives, which SetOneSize may lower.
     float mFullSize = 0;
 };
-
-/// Labels that are read together, such as those of two buttons side by side, are set at one size: the
-/// largest at which each of their texts fits its box. To be called again once a text changes.
-void SetOneSize(std::initializer_list<Label*> labels);
 
 } // namespace orlivane

@@ -5,7 +5,6 @@
 #include "core/text/LM.h"
 #include "engine/motion/Tween.h"
 #include "engine/text/OneLine.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "platform/Platform.h"
 #include "screens/GameManager.h"
@@ -58,10 +57,6 @@ void OptionPopupUI::Show() {
     SetChildBtn(Owner());
     SetText("Back/SettingTitle", LM::GetMsg("option"));
     SetText("PrivacyPolicy/Label", LM::GetMsg("privacy"));
-    SetText("BtnSave/Label", LM::GetMsg("Save"));
-    SetText("BtnLoad/Label", LM::GetMsg("Load"));
-    // A pair, so that neither looks the lesser where one word is longer, as French "Sauvegarder" is.
-    SetOneSize({&Owner().Get<Label>("BtnSave/Label"), &Owner().Get<Label>("BtnLoad/Label")});
     SetText("Button/version", Constant::VERSION);
     CheckUserId();
     DrawSwitches();
