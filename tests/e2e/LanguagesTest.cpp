@@ -34,7 +34,7 @@ protected:
 
     /// Every label in view has a glyph for each character, fits its box, can be read, and leaves no word
     /// alone on a line; a Korean one breaks only between words, and a Russian one ends no line in a word of
-    /// one letter.
+    /// one letter or in "не".
     void Check(std::string_view where) {
         SCOPED_TRACE(where);
         ++mLooks;
@@ -72,7 +72,7 @@ private:
             EXPECT_EQ(LineInsideAWord(label.Text(), facts), std::nullopt) << what;
         }
         if (language == "ru") {
-            EXPECT_EQ(LineEndingInALetter(label.Text(), facts), std::nullopt) << what;
+            EXPECT_EQ(LineEndingInAShortWord(label.Text(), facts), std::nullopt) << what;
         }
     }
 };

@@ -135,13 +135,15 @@ TEST_F(LabelTest, WrapsTheOtherScriptsWithNoMissingGlyph) {
 /// pango would break between syllables; a Chinese phrase, which it would break between any two characters; a
 /// Thai name marked to be kept whole, which its dictionary reads as two words. Every width from the longest
 /// piece up moves the breaks, and none may fall inside a piece.
-TEST_F(LabelTest, KeepsKoreanWordsChinesePhrasesMarkedNamesAndRussianLettersWhole) {
+TEST_F(LabelTest, KeepsKoreanWordsChinesePhrasesMarkedNamesAndRussianShortWordsWhole) {
     const std::string name = std::string(kKeepWhole) + "วัตถุโบราณ" + std::string(kKeepWhole);
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"ko", {"보석을 ", "서로 ", "바꿔 ", "같은 ", "색 ", "3개를 ", "매치하세요. ", "석판이 ", "깨져요!"}},
         {"zh-CN", {"石块挡住了去路。", "在旁边消除来打碎它！", "钱袋永远掏不空！"}},
         {"th", {"ลบ", "อัญมณี", "ที่", "ขวาง", "ทาง ", "แล้ว", "พา", name, "ไป", "ให้", "ถึง", "ลูก", "ศร"}},
-        {"ru", {"Пещеры ", "открываются ", "и закрываются ", "с каждым ", "ходом. ", "Попав ", "в ряд!"}},
+        {"ru",
+         {"Пещеры ", "открываются ", "и закрываются ", "с каждым ", "ходом. ", "Самоцветы ", "не двигаются ",
+          "в клетках!"}},
     };
     Label& label = MakeLabel("{}");
     for (const auto& [language, pieces] : cases) {

@@ -61,7 +61,7 @@ std::optional<std::string> LoneLine(std::string_view language, std::string_view 
     return std::nullopt;
 }
 
-std::optional<std::string> LineEndingInALetter(std::string_view text, const TextFacts& facts) {
+std::optional<std::string> LineEndingInAShortWord(std::string_view text, const TextFacts& facts) {
     const auto& starts = facts.lineStarts;
     for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
         std::string_view shown = text.substr(starts[line], starts[line + 1] - starts[line]);
@@ -70,8 +70,9 @@ std::optional<std::string> LineEndingInALetter(std::string_view text, const Text
         const std::size_t space = shown.rfind(' ');
         const std::u32string last =
             Decoded(space == std::string_view::npos ? shown : shown.substr(space + 1));
-        if (space != std::string_view::npos && last.size() == 1 &&
-            !std::iswpunct(static_cast<wint_t>(last[0])) && !std::iswdigit(static_cast<wint_t>(last[0])))
+        const bool letter = last.size() == 1 && !std::iswpunct(static_cast<wint_t>(last[0])) &&
+                            !std::iswdigit(static_cast<wint_t>(last[0]));
+        if (space != std::string_view::npos && (letter || last == U"не" || last == U"Не"))
             return std::string(shown);
     }
     return std::nullopt;
