@@ -17,7 +17,8 @@ std::optional<std::string> LoneLine(std::string_view language, std::string_view 
 /// line of the next word.
 std::optional<std::string> LineEndingInAShortWord(std::string_view text, const TextFacts& facts);
 
-/// The first line that begins inside a Korean word, that is, after neither a space nor a break.
+/// The first line that begins after neither a space nor a break: inside a Korean word, or in Japanese,
+/// whose texts are given their breaks between phrases, anywhere.
 std::optional<std::string> LineInsideAWord(std::string_view text, const TextFacts& facts);
 
 } // namespace orlivane
