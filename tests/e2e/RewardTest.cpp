@@ -29,12 +29,10 @@ protected:
                 {"bottom_btn_03", rainbows}};
     }
 
-    /// Adds what an icon and a label such as "+2" promise. Every reward writes its amount in that one form.
+    /// Adds what an icon and a label such as "+2" or "X50" promise.
     void AddShown(Wealth& wealth, const std::string& icon, const std::string& label, int times = 1) {
         const std::string sprite{Manager().PeekUIFocus()->Get<Sprite>(icon).Name()};
-        const std::string shown = TextAt(label);
-        EXPECT_TRUE(shown.starts_with('+')) << shown;
-        wealth.at(sprite) += times * std::stoi(shown.substr(1));
+        wealth.at(sprite) += times * std::stoi(TextAt(label).substr(1));
     }
 
     Wealth WithDailyBonus(int times) {

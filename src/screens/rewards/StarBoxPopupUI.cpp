@@ -39,8 +39,7 @@ constexpr float kFlightSlope = 1.14f;
 
 void Display(const Reward& reward, Object& display) {
     display.Get<Sprite>("Icon").SetName(reward.Icon());
-    // Written as the daily bonus and the result write what they give.
-    display.Get<Label>("Label").SetText("+" + std::to_string(reward.amount));
+    display.Get<Label>("Label").SetText("X" + std::to_string(reward.amount));
     display.SetLocalScale(0);
 }
 
