@@ -12,6 +12,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/OneSize.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollGrid.h"
 #include "engine/ui/Sprite.h"
@@ -27,6 +28,7 @@ void RegisterEngineComponents(ObjectBuilder& builder) {
     builder.Register<Grid>("Grid");
     builder.Register<Label>("Label");
     builder.Register<Line>("Line");
+    builder.Register<OneSize>("OneSize");
     builder.Register<Panel>("Panel");
     builder.Register<Particles>("Particles");
     builder.Register<ScrollGrid>("ScrollGrid");

@@ -313,18 +313,25 @@ TEST_F(Booster, IsPutBackByAnyOfFourWays) {
 }
 
 TEST_F(Booster, IsSpentOnlyWhereItCanWorkAndCostsNoMove) {
-    const std::tuple<int, std::string, bool> cases[]{
-        {1, "G", true},   {1, "f1", true}, {1, "bg", true},  {1, "t1", false},
-        {1, "A1", false}, {1, "-", false}, {2, "A1", true},  {2, "e>", false},
-        {3, "G", true},   {3, "@", true},  {3, "m0", false}, {3, "f1", false},
+    // Where it can't work it stays chosen, and a tap on a cell is told so; a hole is no cell.
+    enum Outcome { Spent, Refused, Missed };
+    const std::tuple<int, std::string, Outcome> cases[]{
+        {1, "G", Spent},    {1, "f1", Spent},   {1, "bg", Spent},   {1, "t1", Refused},    {1, "A1", Refused},
+        {1, "-", Missed},   {2, "A1", Spent},   {2, "e>", Refused}, {3, "G", Spent},       {3, "@", Spent},
+        {3, "m0", Refused}, {3, "f1", Refused}, {3, "G+i1", Spent}, {3, "co+i1", Refused},
     };
-    for (const auto& [button, target, spent] : cases) {
+    const auto refusals = [this] {
+        return std::ranges::count(audio.Plays(), "BtnCancel", &RecordingAudio::Play::clip);
+    };
+    for (const auto& [button, target, outcome] : cases) {
         SCOPED_TRACE(target);
         Begin(kEndless, ";  R R B R G;  G B Y G B;  B Y G B " + target + ";  Y G B Y G;  G G Y B B");
         Manager().SetItemNum(button - 1, 2);
+        const auto before = refusals();
         Play("tap BtnItem" + std::to_string(button) + "; tap-cell 42; settle");
-        EXPECT_EQ(Manager().GetItemNum(button - 1), spent ? 1 : 2) << button;
-        EXPECT_EQ(Manager().mFieldUI->IsOpenSkillUI(), !spent);
+        EXPECT_EQ(Manager().GetItemNum(button - 1), outcome == Spent ? 1 : 2) << button;
+        EXPECT_EQ(Manager().mFieldUI->IsOpenSkillUI(), outcome != Spent);
+        EXPECT_EQ(refusals() - before, outcome == Refused ? 1 : 0);
         EXPECT_EQ(Manager().miMoveCount, 20);
     }
 }

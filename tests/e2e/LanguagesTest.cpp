@@ -33,7 +33,8 @@ protected:
     EveryScreen() { driver.device.language = LanguageOf(GetParam()).tag; }
 
     /// Every label in view has a glyph for each character, fits its box, can be read, and leaves no word
-    /// alone on a line; a Korean one breaks only between words.
+    /// alone on a line; a Korean one breaks only between words, a Japanese one only where its text says, and
+    /// a Russian one ends no line in a word of one letter or in "не".
     void Check(std::string_view where) {
         SCOPED_TRACE(where);
         ++mLooks;
@@ -67,8 +68,11 @@ private:
         EXPECT_GE(onScreen + 0.01f, kLeastTextHeight) << what;
         const std::string_view language = LanguageOf(GetParam()).tag;
         EXPECT_EQ(LoneLine(language, label.Text(), facts), std::nullopt) << what;
-        if (language == "ko") {
+        if (language == "ko" || language == "ja") {
             EXPECT_EQ(LineInsideAWord(label.Text(), facts), std::nullopt) << what;
+        }
+        if (language == "ru") {
+            EXPECT_EQ(LineEndingInAShortWord(label.Text(), facts), std::nullopt) << what;
         }
     }
 };

@@ -135,12 +135,15 @@ TEST_F(LabelTest, WrapsTheOtherScriptsWithNoMissingGlyph) {
 /// pango would break between syllables; a Chinese phrase, which it would break between any two characters; a
 /// Thai name marked to be kept whole, which its dictionary reads as two words. Every width from the longest
 /// piece up moves the breaks, and none may fall inside a piece.
-TEST_F(LabelTest, KeepsKoreanWordsChinesePhrasesAndMarkedNamesWhole) {
+TEST_F(LabelTest, KeepsKoreanWordsChinesePhrasesMarkedNamesAndRussianShortWordsWhole) {
     const std::string name = std::string(kKeepWhole) + "วัตถุโบราณ" + std::string(kKeepWhole);
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"ko", {"보석을 ", "서로 ", "바꿔 ", "같은 ", "색 ", "3개를 ", "매치하세요. ", "석판이 ", "깨져요!"}},
         {"zh-CN", {"石块挡住了去路。", "在旁边消除来打碎它！", "钱袋永远掏不空！"}},
         {"th", {"ลบ", "อัญมณี", "ที่", "ขวาง", "ทาง ", "แล้ว", "พา", name, "ไป", "ให้", "ถึง", "ลูก", "ศร"}},
+        {"ru",
+         {"Пещеры ", "открываются ", "и закрываются ", "с каждым ", "ходом. ", "Самоцветы ", "не двигаются ",
+          "в клетках!"}},
     };
     Label& label = MakeLabel("{}");
     for (const auto& [language, pieces] : cases) {
@@ -245,6 +248,32 @@ TEST_F(LabelTest, ShrinksOnlyAsFarAsItMustAndMay) {
     facts = label.Measure();
     EXPECT_TRUE(facts.overflows);
     EXPECT_EQ(facts.fontSize, 24);
+}
+
+TEST_F(LabelTest, SetsAPairAtTheSizeThatTheLongerOfThemNeeds) {
+    Object& pair = Make(R"(
+scale: ui
+OneSize: {labels: [Save, Load]}
+children:
+  - {name: Save, Label: {size: 40, minSize: 24, box: [200, 44], wrap: false, text: Sauvegarder}}
+  - {name: Load, Label: {size: 40, minSize: 24, box: [200, 44], wrap: false, text: Charger}}
+)");
+    Label& save = pair.Get<Label>("Save");
+    Label& load = pair.Get<Label>("Load");
+    RunSteps(1);
+    const float shared = save.Measure().fontSize;
+    EXPECT_LT(shared, 40);
+    EXPECT_EQ(load.Measure().fontSize, shared);
+
+    save.SetText("Save");
+    RunSteps(1);
+    EXPECT_EQ(save.Measure().fontSize, 40) << "back at full size once both fit";
+    EXPECT_EQ(load.Measure().fontSize, 40);
+
+    load.SetText("Sauvegarder");
+    load.Owner().SetActive(false);
+    RunSteps(1);
+    EXPECT_EQ(save.Measure().fontSize, 40) << "a label out of view sets no size";
 }
 
 TEST_F(LabelTest, CutsALineThatMayNotWrapShortAtTheEndOfItsBox) {

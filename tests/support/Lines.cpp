@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cwctype>
 
 namespace orlivane {
 
@@ -56,6 +57,23 @@ std::optional<std::string> LoneLine(std::string_view language, std::string_view 
         const bool endsParagraph = end == text.size() || text[end - 1] == '\n';
         if (text[start - 1] != '\n' && endsParagraph && IsOneWord(language, text.substr(start, end - start)))
             return std::string(text.substr(start, end - start));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LineEndingInAShortWord(std::string_view text, const TextFacts& facts) {
+    const auto& starts = facts.lineStarts;
+    for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
+        std::string_view shown = text.substr(starts[line], starts[line + 1] - starts[line]);
+        while (shown.ends_with(' '))
+            shown.remove_suffix(1);
+        const std::size_t space = shown.rfind(' ');
+        const std::u32string last =
+            Decoded(space == std::string_view::npos ? shown : shown.substr(space + 1));
+        const bool letter = last.size() == 1 && !std::iswpunct(static_cast<wint_t>(last[0])) &&
+                            !std::iswdigit(static_cast<wint_t>(last[0]));
+        if (space != std::string_view::npos && (letter || last == U"не" || last == U"Не"))
+            return std::string(shown);
     }
     return std::nullopt;
 }

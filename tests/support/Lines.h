@@ -13,7 +13,12 @@ namespace orlivane {
 /// character with the marks after it; in Thai, which has no spaces, anything shorter than four letters.
 std::optional<std::string> LoneLine(std::string_view language, std::string_view text, const TextFacts& facts);
 
-/// The first line that begins inside a Korean word, that is, after neither a space nor a break.
+/// The first line of Russian that ends in a word of one letter or the negation "не", which belong on the
+/// line of the next word.
+std::optional<std::string> LineEndingInAShortWord(std::string_view text, const TextFacts& facts);
+
+/// The first line that begins after neither a space nor a break: inside a Korean word, or in Japanese,
+/// whose texts are given their breaks between phrases, anywhere.
 std::optional<std::string> LineInsideAWord(std::string_view text, const TextFacts& facts);
 
 } // namespace orlivane

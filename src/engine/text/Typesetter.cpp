@@ -122,6 +122,34 @@ void KeepKoreanWordsWhole(PangoAttrList* attributes, std::string_view text) {
     }
 }
 
+/// Russian typesetting leaves no word of one letter, such as the conjunction "и" or the preposition "в", at
+/// the end of a line, nor the negation "не" or a preposition of two letters: each belongs to the word after
+/// it, and is kept on a line with that word.
+bool LeadsTheNextWord(std::string_view word) {
+    constexpr std::string_view kShortWords[] = {"не", "ни", "на", "по", "до", "от",
+                                                "из", "за", "во", "со", "ко", "об"};
+    const glong letters = g_utf8_strlen(word.data(), std::ssize(word));
+    if (letters == 1)
+        return g_unichar_isalpha(g_utf8_get_char(word.data()));
+    const Owned<char, g_free> folded(g_utf8_casefold(word.data(), std::ssize(word)));
+    return letters == 2 &&
+           std::ranges::find(kShortWords, std::string_view(folded.get())) != std::end(kShortWords);
+}
+
+void KeepRussianShortWordsWithTheNext(PangoAttrList* attributes, std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\n'; };
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::find_if(text.begin() + start, text.end(), isSpace) - text.begin();
+        if (end > start && end < text.size() && text[end] == ' ' &&
+            LeadsTheNextWord(text.substr(start, end - start))) {
+            const std::size_t next = text.find_first_of(" \n", end + 1);
+            KeepWhole(attributes, start, next == std::string_view::npos ? text.size() : next);
+        }
+        start = end + 1;
+    }
+}
+
 /// A text as pango is given it: without the marks around the spans that are kept whole, which are spans of
 /// it instead.
 struct Marked {
@@ -383,6 +411,8 @@ public:
             ScaleLatinAmongCjk(attributes.get(), text.get());
         if (block.language.starts_with("ko"))
             KeepKoreanWordsWhole(attributes.get(), text.get());
+        if (block.language.starts_with("ru"))
+            KeepRussianShortWordsWithTheNext(attributes.get(), text.get());
         for (const auto& [start, end] : mMarked.wholeSpans)
             KeepWhole(attributes.get(), start, end);
         pango_layout_set_attributes(mLayout.get(), attributes.get());

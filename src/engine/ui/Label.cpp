@@ -57,6 +57,7 @@ void Label::Load(const Data& settings) {
     mBlock.style.align.x = Pivot().x;
     ReadSetting(settings, mBlock.style);
     ReadPaint(settings, mBlock.style);
+    mFullSize = mBlock.style.size;
 }
 
 const TextBlock& Label::Block() const {

@@ -23,6 +23,9 @@ public:
 
     void Draw(Canvas& canvas) const override;
 
+    /// The size its template gives, which OneSize may lower.
+    float FullSize() const { return mFullSize; }
+
 private:
     void Load(const Data& settings) override;
     Vec2 NaturalSize() const override { return Measure().size; }
@@ -30,6 +33,7 @@ private:
 
     // Its box and language are brought up to date on use.
     mutable TextBlock mBlock;
+    float mFullSize = 0;
 };
 
 } // namespace orlivane

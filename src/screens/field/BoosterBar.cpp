@@ -117,8 +117,12 @@ void BoosterBar::UseOn(Object& touched) {
         return;
     BlockData* block = touched.TryGet<BlockData>();
     CellData* cell = block ? block->Cell() : touched.TryGet<CellData>();
-    if (!cell || !CanUse(*mSelected, *cell, block))
+    if (!cell)
         return;
+    if (!CanUse(*mSelected, *cell, block)) {
+        mPanel.Refuse();
+        return;
+    }
 
     const int index = BoosterIndex(*mSelected);
     LogAppEvent("c_item_use", {"scene_game", std::to_string(game.miStageNo), BoosterEventName(*mSelected)});

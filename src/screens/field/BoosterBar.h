@@ -23,7 +23,8 @@ public:
     std::optional<BtnSkill> BoosterOf(const Object& button) const;
     /// Selects it, or puts it back, or opens the shop if the player has none.
     void Choose(BtnSkill booster);
-    /// Uses the selected booster on a block or cell. If it can't be used there it stays selected.
+    /// Uses the selected booster on a block or cell. If it can't be used there it stays selected, and the
+    /// panel says so.
     void UseOn(Object& touched);
     void DisableButton();
 

@@ -11,6 +11,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace orlivane {
 
 namespace {
@@ -18,6 +21,9 @@ namespace {
 constexpr float kSlideSeconds = 0.2f;
 constexpr Vec2 kPlaceInViewport{0, 0.81f};
 constexpr float kAboveScreen = 1200;
+constexpr float kRefusalSeconds = 0.45f;
+constexpr float kRefusalReach = 14;
+constexpr int kRefusalShakes = 3;
 
 } // namespace
 
@@ -33,6 +39,17 @@ void BoosterPanel::ShowSkillPopup(int index) const {
     SkillPopup.SetActive(true);
     tween::Cancel(SkillPopup);
     tween::MoveY(SkillPopup, screen::ViewportToWorld(kPlaceInViewport).y, kSlideSeconds);
+}
+
+void BoosterPanel::Refuse() const {
+    PlaySound(eSoundType::BtnCancel);
+    Object& info = SkillPopup.Child("InfoLabel");
+    tween::Finish(info); // back at rest, should it still be shaking from the last tap
+    const Vec2 rest = info.LocalPosition();
+    tween::Value(info, 0, 1, kRefusalSeconds, [&info, rest](float done) {
+        const float swing = std::sin(done * kRefusalShakes * 2 * std::numbers::pi_v<float>);
+        info.SetLocalPosition(rest + Vec2{kRefusalReach * swing * (1 - done), 0});
+    });
 }
 
 void BoosterPanel::HideSkillPopup() const {

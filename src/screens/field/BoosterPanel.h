@@ -12,6 +12,9 @@ public:
 
     void ShowSkillPopup(int index) const;
     void HideSkillPopup() const;
+    /// The answer to a tap where the booster can't be used: the explanation, which says what it takes,
+    /// shakes its head, and the booster stays chosen for another tap.
+    void Refuse() const;
 
 private:
     Object& SkillPopup;

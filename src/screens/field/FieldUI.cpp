@@ -257,8 +257,9 @@ void FieldUI::OnDragEnd(Object& /*oObject*/) {
         Game().mbHintPause = false;
 }
 
-void FieldUI::OnPress(Object& oObject, bool /*state*/) {
-    if (IsInPlay())
+/// On the touch, and not again as it lifts, so that a refusal is given once.
+void FieldUI::OnPress(Object& oObject, bool isDown) {
+    if (IsInPlay() && isDown)
         mParts->boosters.UseOn(oObject);
 }
 

@@ -54,7 +54,7 @@ private:
     void OnDragStart(Object& oObject) override;
     void OnDrag(Object& oObject, Vec2 delta) override;
     void OnDragEnd(Object& oObject) override;
-    void OnPress(Object& oObject, bool state) override;
+    void OnPress(Object& oObject, bool isDown) override;
     void OnClick(Object& oObject) override;
     void OnBackKey() override;
 

@@ -23,6 +23,7 @@ class HideEffect;
 class DemoBoard {
 public:
     static constexpr int kSide = 5;
+    static constexpr bool IsOnBottomRow(int cell) { return cell / kSide == kSide - 1; }
 
     explicit DemoBoard(Object& root);
 

@@ -16,7 +16,8 @@ strBlock::strBlock(Object& block)
       img2DSpriteAnim(&block.Get<FrameAnimation>("SpriteImg")),
       boomSpark(&block.Child("boomSpark")),
       finger(&block.Get<Sprite>("finger")),
-      originPos(block.LocalPosition()) {}
+      originPos(block.LocalPosition()),
+      fingerPos(finger->Owner().LocalPosition()) {}
 
 void strBlock::Reset() {
     obj->SetActive(true);
@@ -51,8 +52,14 @@ void strBlock::Empty() {
     img2DSprite->Owner().SetActive(false);
 }
 
-void strBlock::ShowFinger() {
-    finger->Owner().SetActive(true);
+void strBlock::ShowFinger(bool fromTheSide) {
+    // Turned about the fingertip, which rests on the block's middle, so that the hand lies to its right.
+    constexpr float kSideTurn = 60;
+    const float turn = fromTheSide ? kSideTurn : 0;
+    Object& hand = finger->Owner();
+    hand.SetLocalRotation(turn);
+    hand.SetLocalPosition(Affine::From(Vec2{0}, turn, Vec2{1}).Direction(fingerPos));
+    hand.SetActive(true);
     finger->SetAlpha(1);
 }
 

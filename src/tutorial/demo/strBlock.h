@@ -21,7 +21,8 @@ struct strBlock {
     void SetLook(std::string_view look);
     /// Hides the gem, but not a bomb's sparks.
     void Empty();
-    void ShowFinger();
+    /// On a block of the bottom row the hand comes from the side, so that it stays on the board.
+    void ShowFinger(bool fromTheSide);
 
     bool IsVisible() const;
     /// The colour of the gem it shows; None for anything else.
@@ -39,6 +40,7 @@ struct strBlock {
     Object* boomSpark;
     Sprite* finger;
     Vec2 originPos;
+    Vec2 fingerPos;
 
 private:
     void SetSpriteData(std::string_view frames, float rate, float size);

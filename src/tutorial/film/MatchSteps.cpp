@@ -60,7 +60,7 @@ Step Swap(int from, int to) {
     return [=](DemoBoard& board) {
         strBlock& dragged = board.BlockOn(from);
         const strBlock& other = board.BlockOn(to);
-        dragged.ShowFinger();
+        dragged.ShowFinger(DemoBoard::IsOnBottomRow(from) || DemoBoard::IsOnBottomRow(to));
         dragged.imgBlock->SetDepth(strBlock::kRaisedDepth);
         Slide(board, other, from, IsEntering(board, other) ? kEnteringSwapSeconds : kSwapSeconds);
         Slide(board, dragged, to, kSwapSeconds).Then([&dragged] { LetGo(dragged); });

@@ -59,7 +59,7 @@ Step Entering(const std::vector<Newcomer>& blocks) {
 }
 
 Step Finger(int cell) {
-    return [=](DemoBoard& board) { board.BlockOn(cell).ShowFinger(); };
+    return [=](DemoBoard& board) { board.BlockOn(cell).ShowFinger(DemoBoard::IsOnBottomRow(cell)); };
 }
 
 Step Become(const Cells& cells, std::string_view look) {
