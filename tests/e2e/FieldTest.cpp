@@ -177,6 +177,15 @@ TEST_F(InGame, TheHudFollowsTheStageAndStartsOverOnARetry) {
     EXPECT_EQ(LitStars(), 0);
 }
 
+// 1,400 reads as a fraction in German.
+TEST_F(InGame, TheScoreGroupsItsDigitsAsTheLanguageWritesThem) {
+    driver.device.language = "de-DE";
+    Begin("goal bSlate;" + kEndless + ";score 2000");
+    Manager().UpdateMission_Score(1400 - Manager().miTargetScore);
+    Play("wait 3");
+    EXPECT_EQ(TextAt("Top/TopBar/Score/Label"), "1.400");
+}
+
 TEST_F(InGame, ADragSwapsOnceItPassesFortyAndSidewaysFirst) {
     constexpr int kNoSwap = -1;
     const struct {

@@ -22,6 +22,9 @@ constexpr Vec2 kBackSpriteSize{1500, 2600};
 constexpr int kDeepestScreen = 10;
 constexpr int kFadeRise = 3;
 constexpr int kPopupRise = 5;
+/// A popup over another dims it this much, so that the one beneath reads as behind rather than stacked, where
+/// its ribbon or close button shows past the edge of the one above.
+constexpr float kFadeOverPopup = 0.8f;
 
 /// A handler that does nothing once its container is gone: a pooled block outlives the screen that bound it.
 template <class... Args>
@@ -80,8 +83,11 @@ void UIContainer::RiseAbove(const Object& beneath) const {
     const Panel* panel = beneath.TryGet<Panel>();
     if (!panel || panel->Depth() <= kDeepestScreen)
         return;
-    if (mFadePath)
-        Owner().Get<Panel>(mFadePath->As<std::string>()).SetDepth(panel->Depth() + kFadeRise);
+    if (mFadePath) {
+        const std::string& fade = mFadePath->As<std::string>();
+        Owner().Get<Panel>(fade).SetDepth(panel->Depth() + kFadeRise);
+        Owner().Get<Widget>(fade).SetAlpha(kFadeOverPopup);
+    }
     Owner().Get<Panel>().SetDepth(panel->Depth() + kPopupRise);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/field/Hud.h"
 
+#include "core/GameCore.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Label.h"
@@ -18,10 +19,12 @@ constexpr float kStarPopSeconds = 0.2f;
 constexpr float kGlowSeconds = 1.16f;
 constexpr float kGlowInterval = 1.6f;
 
+/// With the language's own mark between groups of three digits: 3,340 reads as a fraction in German.
 std::string WithThousands(int number) {
+    const std::string_view mark = LanguageOf(GameCore::Instance().meCurLanguageType).digitGroup;
     std::string text = std::to_string(number);
     for (auto at = std::ssize(text) - 3; at > 0; at -= 3)
-        text.insert(at, 1, ',');
+        text.insert(static_cast<std::size_t>(at), mark);
     return text;
 }
 
