@@ -41,7 +41,7 @@ bool IsOneWord(std::string_view language, std::string_view line) {
     if (language == "ja" || language.starts_with("zh"))
         return Letters(line) < 2;
     if (language == "th")
-        return Letters(line) < 4;
+        return Letters(line) < 5;
     return line.find(' ') == std::string_view::npos;
 }
 

@@ -10,7 +10,7 @@ namespace orlivane {
 
 /// The first line of a wrapped text that a reader would find stranded, if any: the last line of a paragraph,
 /// wrapped onto, that holds a single word. A word is a stretch with no space; in Chinese and Japanese, one
-/// character with the marks after it; in Thai, which has no spaces, anything shorter than four letters.
+/// character with the marks after it; in Thai, which has no spaces, anything shorter than five letters.
 std::optional<std::string> LoneLine(std::string_view language, std::string_view text, const TextFacts& facts);
 
 /// The first line of Russian that ends in a word of one letter or the negation "не", which belong on the
