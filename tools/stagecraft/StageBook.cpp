@@ -53,9 +53,8 @@ bool StageBook::WouldRepeat(const Stage& stage) const {
     return std::ranges::any_of(mPages, [&](const auto& entry) {
         const int distance = std::abs(entry.first - stage.row.miIndex);
         const Stage& other = entry.second.stage;
-        return distance > 0 &&
-               (HaveSameGrids(stage, other) ||
-                (distance == 1 && ShapeOf(stage.maps.front()) == ShapeOf(other.maps.front())));
+        return distance > 0 && (AreTwins(stage, other) || (distance == 1 && ShapeOf(stage.maps.front()) ==
+                                                                                ShapeOf(other.maps.front())));
     });
 }
 

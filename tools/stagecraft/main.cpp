@@ -4,6 +4,9 @@
 #include "stagecraft/tune/BotPlayer.h"
 #include "stagecraft/tune/Tuner.h"
 #include "stagecraft/tune/WinRatePlot.h"
+#include "stages/Features.h"
+#include "stages/StageReader.h"
+#include "stages/check/StageCheck.h"
 
 #include <CLI/CLI.hpp>
 
@@ -49,6 +52,37 @@ void Compose(const Options& options) {
     book.Save();
 }
 
+/// Prints every stage that the build or the test of repeats would refuse, one a line, rather than the first.
+void Check(const Options& options) {
+    const StageBook book(options.folder);
+    int faults = 0;
+    const auto report = [&](int number, const std::string& fault) {
+        fmt::print("{}\t{}\t{}\n", number, book.IsHandmade(number) ? "handmade" : "composed", fault);
+        ++faults;
+    };
+    // The book's stages know their paragraph; these know their file and line.
+    const std::vector<Stage> stages = ReadStageFolder(options.folder);
+    const std::vector<int> wanted = NumbersIn(options.ranges);
+    const std::set<int> numbers(wanted.begin(), wanted.end());
+    std::vector<const Stage*> checked;
+    for (const Stage& stage : stages) {
+        const int number = stage.row.miIndex;
+        if (!numbers.contains(number))
+            continue;
+        try {
+            CheckStage(stage);
+        } catch (const FatalError& error) {
+            report(number, error.what());
+        }
+        for (const Stage* earlier : checked)
+            if (AreTwins(stage, *earlier))
+                report(number, fmt::format("{}: the twin of stage {}", stage.origin, earlier->row.miIndex));
+        checked.push_back(&stage);
+    }
+    if (faults > 0)
+        throw FatalError("{} faults", faults);
+}
+
 void Tune(const Options& options) {
     StageBook book(options.folder);
     Composer composer(book, options.folder);
@@ -77,6 +111,9 @@ int main(int argc, char** argv) try {
     compose->add_option("--draw", options.draw, "Another number gives other stages on the same topics");
     compose->callback([&] { Compose(options); });
 
+    CLI::App* check = app.add_subcommand("check", "Lists every fault of the stages, not only the first");
+    check->callback([&] { Check(options); });
+
     CLI::App* tune = app.add_subcommand("tune", "Sets move limits and score targets by having the bot play");
     tune->add_option("--runs", options.tuning.runs, "Of each stage, to find its limit")
         ->check(CLI::PositiveNumber)
@@ -93,7 +130,7 @@ int main(int argc, char** argv) try {
     plot->add_option("--plot", options.plot, "The picture")->capture_default_str();
     plot->callback([&] { Plot(options); });
 
-    for (CLI::App* command : {compose, tune}) {
+    for (CLI::App* command : {compose, check, tune}) {
         command->add_option("RANGES", options.ranges, "Such as 7 20-30; by default every stage");
         command->add_option("--stages", options.folder, "The folder of stages and patterns")
             ->capture_default_str();

@@ -21,6 +21,8 @@ private:
     void CheckLaterMap() const;
     void CheckArtifacts() const;
     void CheckReach() const;
+    void CheckHoles() const;
+    void CheckLiveGoals() const;
 
     bool HasGoal(MissionType goal) const;
     CellSet GoalPieces() const;
@@ -29,6 +31,8 @@ private:
     bool LacksColour(int cell) const;
     bool LacksDust(int cell) const;
     bool LeadsToArtifactGoal(int cell) const;
+    CellSet GroupOf(int cell) const;
+    bool IsDry(int cell) const;
 
     /// Throws for the first cell of the map that `test` holds for.
     void Refuse(std::string_view fault, auto test) const;
@@ -38,6 +42,7 @@ private:
     const int mIndex;
     const MapData& mMap;
     const CellSet mShape;
+    const CellSet mHeld;
     const Currents mCurrents;
 };
 
