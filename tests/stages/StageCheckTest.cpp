@@ -104,6 +104,7 @@ TEST(StageCheck, TakesCellsThatSlidesFeedAndHoldsThatTheFirstMatchesFree) {
              "goal Score 9;map" + kOpen + "; . f1 .; . . .",
              "goal Score 9;map" + kOpen + "; f1 . f1; . . .",
              "goal Score 9;map" + kOpen + "; - !+h -",
+             std::string("goal Score 9;map; - . -; . . .; . !+_ .; . . .; . . ."),
              "goal Score 9;map" + kOpen + "; f1 f1 f1; _+h _+h _+h",
              "goal Score 9;map" + kOpen + "; g6 & .; & & .",
              "goal Ice;goal bSlate;map" + kOpen + "; i1 . .;map panel 2" + kOpen + "; i1 . .;map panel 3" +

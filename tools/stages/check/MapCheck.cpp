@@ -219,10 +219,13 @@ void MapCheck::CheckReach() const {
 /// A player reads a cell that stays empty as a fault of the board. Once a cell is emptied, with every
 /// obstacle but its own still standing, refills must get to it down its chain or by a slide; or else its
 /// file must say that it is held on purpose, by obstacles that the first matches can break, or for good at
-/// the top of a chain with no refills.
+/// the top of a chain with no refills. Such a top had better start empty.
 void MapCheck::CheckHoles() const {
     const CellSet blocking = FrontsThat(IsBlockingFront);
-    const CellSet gemCells = mShape & ~FrontsThat(IsFixture);
+    // The mouth of a chain with no refills that starts empty shows from the start that nothing comes there.
+    const CellSet mouths =
+        CellsWhere([this](int cell) { return IsDry(cell) && mMap.maBlock[cell] == BlockType::Empty; });
+    const CellSet gemCells = mShape & ~FrontsThat(IsFixture) & ~mouths;
     const auto isFed = [&](int cell, const CellSet& shut) {
         return mCurrents.Fed(shut & ~GroupOf(cell)).test(cell);
     };
