@@ -21,6 +21,7 @@ struct Options {
     std::filesystem::path folder = "assets/stages";
     std::vector<std::string> ranges;
     int draw = 0;
+    bool keep = false;
     Tuner::Options tuning;
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
     std::filesystem::path results;
@@ -43,11 +44,38 @@ std::vector<int> NumbersIn(const std::vector<std::string>& ranges) {
     return {numbers.begin(), numbers.end()};
 }
 
+/// The weight that gives so many colours.
+int WeightOf(const std::string& colours) {
+    return colours.size() <= 4 ? 1 : colours.size() == 5 ? 3 : StageDraft::kHeaviest;
+}
+
+/// Keeps a stage's obstacles, shapes, motifs and colours where it can, and says where it could not.
+void ComposeKept(Composer& composer, StageBook& book, int number, int draw) {
+    std::optional<Keeping> keep = Keeping::Of(book.FirstLineOf(number), book.Find(number)->maps.front());
+    if (keep) {
+        try {
+            const int weight = WeightOf(keep->colours);
+            const MapData rules = book.Find(number)->maps.front();
+            composer.Compose(number, {.draw = draw, .weight = weight, .keep = std::move(keep)});
+            // Until it is tuned again, the stage plays as long as it did.
+            book.Set(number, "moves", rules.miMoveCount);
+            return book.Set(number, "score", rules.miS_Count);
+        } catch (const FatalError& error) {
+            fmt::print(stderr, "{}; drawn anew\n", error.what());
+        }
+    }
+    composer.Compose(number, {.draw = draw});
+}
+
 void Compose(const Options& options) {
     StageBook book(options.folder);
     Composer composer(book, options.folder);
     for (const int number : NumbersIn(options.ranges))
-        if (!book.IsHandmade(number))
+        if (book.IsHandmade(number))
+            continue;
+        else if (options.keep && book.Find(number))
+            ComposeKept(composer, book, number, options.draw);
+        else
             composer.Compose(number, {.draw = options.draw});
     book.Save();
 }
@@ -109,6 +137,8 @@ int main(int argc, char** argv) try {
 
     CLI::App* compose = app.add_subcommand("compose", "Composes the stages that are not hand-made, untuned");
     compose->add_option("--draw", options.draw, "Another number gives other stages on the same topics");
+    compose->add_flag("--keep", options.keep,
+                      "Keeps each stage's obstacles, shapes, motifs and colours, and lays its pieces anew");
     compose->callback([&] { Compose(options); });
 
     CLI::App* check = app.add_subcommand("check", "Lists every fault of the stages, not only the first");

@@ -221,26 +221,33 @@ void MapCheck::CheckReach() const {
 /// file must say that it is held on purpose, by obstacles that the first matches can break, or for good at
 /// the top of a chain with no refills. Such a top had better start empty.
 void MapCheck::CheckHoles() const {
-    const CellSet blocking = FrontsThat(IsBlockingFront);
-    // The mouth of a chain with no refills that starts empty shows from the start that nothing comes there.
-    const CellSet mouths =
-        CellsWhere([this](int cell) { return IsDry(cell) && mMap.maBlock[cell] == BlockType::Empty; });
-    const CellSet gemCells = mShape & ~FrontsThat(IsFixture) & ~mouths;
-    const auto isFed = [&](int cell, const CellSet& shut) {
-        return mCurrents.Fed(shut & ~GroupOf(cell)).test(cell);
-    };
-    Refuse("is marked as held, but refills get to it",
-           [&](int cell) { return mHeld[cell] && (!gemCells[cell] || isFed(cell, blocking)); });
+    const CellSet holes = Holes();
+    Refuse("is marked as held, but refills get to it", [&](int cell) { return mHeld[cell] && !holes[cell]; });
     Refuse("starts a chain with no refills, and stays empty for good after its first match",
-           [&](int cell) { return gemCells[cell] && IsDry(cell) && !mHeld[cell]; });
+           [&](int cell) { return holes[cell] && IsDry(cell) && !mHeld[cell]; });
     Refuse("may stay empty for as long as the obstacles above and beside it stand",
-           [&](int cell) { return gemCells[cell] && !mHeld[cell] && !isFed(cell, blocking); });
+           [&](int cell) { return holes[cell] && !mHeld[cell]; });
 
     const Reach reach(mMap, Reach::Means::Matches);
     Refuse("is held by obstacles that no match at the start can break", [&](int cell) {
         const bool forGood = mCurrents.IsCutOff(cell, {});
-        return mHeld[cell] && !forGood && !isFed(cell, blocking & ~reach.BrokenAtStart());
+        return mHeld[cell] && !forGood &&
+               !IsFedPast(cell, FrontsThat(IsBlockingFront) & ~reach.BrokenAtStart());
     });
+}
+
+CellSet MapCheck::Holes() const {
+    const CellSet blocking = FrontsThat(IsBlockingFront);
+    return CellsWhere([&](int cell) {
+        // The mouth of a chain with no refills that starts empty shows from the start that nothing comes
+        // there.
+        const bool mouth = IsDry(cell) && mMap.maBlock[cell] == BlockType::Empty;
+        return mShape[cell] && !IsFixture(mMap.maFTile[cell]) && !mouth && !IsFedPast(cell, blocking);
+    });
+}
+
+bool MapCheck::IsFedPast(int cell, const CellSet& shut) const {
+    return mCurrents.Fed(shut & ~GroupOf(cell)).test(cell);
 }
 
 /// The top of a chain that gets no refills.
@@ -248,7 +255,6 @@ bool MapCheck::IsDry(int cell) const {
     return mMap.maDir[cell].source == FallLink::Source::NoCreate;
 }
 
-/// A 2 x 2 group breaks as one; any other cell is a group of its own.
 CellSet MapCheck::GroupOf(int cell) const {
     const auto starts = [this](int corner) {
         const TileType front = Has(mShape, corner) ? mMap.maFTile[corner] : None;

@@ -11,6 +11,11 @@ public:
     MapCheck(const Stage& stage, int index);
 
     void Run() const;
+    /// The cells that, once emptied while every other obstacle stands, get no refill, whether or not the file
+    /// says that they are held on purpose.
+    CellSet Holes() const;
+    /// A 2 x 2 group breaks as one; any other cell is a group of its own.
+    CellSet GroupOf(int cell) const;
 
 private:
     void CheckChains() const;
@@ -31,8 +36,8 @@ private:
     bool LacksColour(int cell) const;
     bool LacksDust(int cell) const;
     bool LeadsToArtifactGoal(int cell) const;
-    CellSet GroupOf(int cell) const;
     bool IsDry(int cell) const;
+    bool IsFedPast(int cell, const CellSet& shut) const;
 
     /// Throws for the first cell of the map that `test` holds for.
     void Refuse(std::string_view fault, auto test) const;
