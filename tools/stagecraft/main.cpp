@@ -49,19 +49,23 @@ int WeightOf(const std::string& colours) {
     return colours.size() <= 4 ? 1 : colours.size() == 5 ? 3 : StageDraft::kHeaviest;
 }
 
-/// Keeps a stage's obstacles, shapes, motifs and colours where it can, and says where it could not.
+/// Keeps a stage's obstacles, shapes, motifs and colours where it can, else its obstacles and colours, and
+/// says where it could not.
 void ComposeKept(Composer& composer, StageBook& book, int number, int draw) {
-    std::optional<Keeping> keep = Keeping::Of(book.FirstLineOf(number), book.Find(number)->maps.front());
-    if (keep) {
+    const MapData rules = book.Find(number)->maps.front();
+    std::optional<Keeping> keep = Keeping::Of(book.FirstLineOf(number), rules);
+    for (const bool keepsLayout : {true, false}) {
+        if (!keep)
+            break;
+        keep->keepsLayout = keepsLayout;
         try {
-            const int weight = WeightOf(keep->colours);
-            const MapData rules = book.Find(number)->maps.front();
-            composer.Compose(number, {.draw = draw, .weight = weight, .keep = std::move(keep)});
+            composer.Compose(number, {.draw = draw, .weight = WeightOf(keep->colours), .keep = keep});
             // Until it is tuned again, the stage plays as long as it did.
             book.Set(number, "moves", rules.miMoveCount);
             return book.Set(number, "score", rules.miS_Count);
         } catch (const FatalError& error) {
-            fmt::print(stderr, "{}; drawn anew\n", error.what());
+            fmt::print(stderr, "{}; {}\n", error.what(),
+                       keepsLayout ? "its shapes and motifs are drawn anew" : "all is drawn anew");
         }
     }
     composer.Compose(number, {.draw = draw});

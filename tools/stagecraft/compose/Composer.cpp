@@ -41,9 +41,13 @@ bool IsFair(const MapData& map) {
            });
 }
 
-/// The draft names the same obstacles, motifs and shapes as the stage did.
+/// The draft names the same obstacles as the stage did, and the same motifs and shapes if it is to.
 bool Keeps(const std::string& text, const Composer::Recipe& recipe) {
-    return !recipe.keep || text.substr(0, text.find('\n')) == recipe.keep->comment;
+    if (!recipe.keep)
+        return true;
+    const std::string& comment = recipe.keep->comment;
+    return text.starts_with(recipe.keep->keepsLayout ? comment + '\n'
+                                                     : comment.substr(0, comment.find(": ") + 2));
 }
 
 /// The obstacle that keeps refills from a hole: the nearest up its chain, or else one that a slide would come
@@ -139,7 +143,8 @@ void Composer::Compose(int number, Recipe recipe) {
             return mBook.Put(*text);
     }
     if (recipe.keep)
-        throw FatalError("stage {}: \"{}\" can't be laid anew", number, recipe.keep->comment.substr(2));
+        throw FatalError("stage {}: \"{}\" can't be laid anew{}", number, recipe.keep->comment.substr(2),
+                         recipe.keep->keepsLayout ? "" : " with its obstacles and colours");
     const Syllabus::Topic& topic = mSyllabus.TopicOf(number);
     throw FatalError("stage {}: no shape and motif suit \"{} {}\"", number, topic.lead->feature, topic.twist);
 }

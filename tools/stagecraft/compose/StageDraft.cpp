@@ -172,7 +172,7 @@ const Pattern& StageDraft::DrawShape(int mapCount) {
 
 /// The shape named last for the map about to be added.
 const Pattern* StageDraft::KeptShape() const {
-    if (mMaps.size() >= mKeep->maps.size())
+    if (!mKeep->keepsLayout || mMaps.size() >= mKeep->maps.size())
         return nullptr;
     const std::string& name = mKeep->maps[mMaps.size()];
     const std::string shape = name.substr(name.find(" on ") == name.npos ? 0 : name.find(" on ") + 4);
@@ -186,7 +186,8 @@ const Pattern* StageDraft::KeptShape() const {
 /// Every motif, or the one named last for the map about to be added.
 std::vector<Pattern> StageDraft::MotifsToTry(const std::string& shape) {
     std::vector<Pattern> motifs = Shuffled(mPatterns.Group("motifs"), mRandom);
-    if (!mKeep || mMaps.size() >= mKeep->maps.size() || mKeep->maps[mMaps.size()] == shape)
+    if (!mKeep || !mKeep->keepsLayout || mMaps.size() >= mKeep->maps.size() ||
+        mKeep->maps[mMaps.size()] == shape)
         return motifs;
     const std::string& name = mKeep->maps[mMaps.size()];
     std::erase_if(motifs, [&](const Pattern& motif) { return motif.name + " on " + shape != name; });

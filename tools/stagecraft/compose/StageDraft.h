@@ -19,6 +19,8 @@ struct Keeping {
     /// By map: "citadel on lantern", or the shape alone where no motif shows.
     std::vector<std::string> maps;
     std::string colours;
+    /// Off, the shapes and motifs are drawn anew as well, and as many maps.
+    bool keepsLayout = true;
 
     /// Nothing if the comment is not one that the composer writes.
     static std::optional<Keeping> Of(const std::string& comment, const MapData& rules);
