@@ -47,6 +47,19 @@ TEST_F(Composing, TheWeightChangesAStageButNotItsShape) {
     }
 }
 
+TEST_F(Composing, LayingAStageAnewKeepsWhatItsCommentNamesAndItsColours) {
+    StageBook book(folder.Path());
+    Composer composer(book, ORLIVANE_STAGES);
+    for (const int number : {32, 455, 865}) {
+        composer.Compose(number, {.draw = 5});
+        const std::string comment = book.FirstLineOf(number);
+        const MapData before = book.Find(number)->maps.front();
+        composer.Compose(number, {.draw = 6, .keep = Keeping::Of(comment, before)});
+        EXPECT_EQ(book.FirstLineOf(number), comment);
+        EXPECT_EQ(book.Find(number)->maps.front().miPossibleBlock, before.miPossibleBlock) << number;
+    }
+}
+
 TEST_F(Composing, SettingALimitRewritesItsLineAndNothingElse) {
     WriteFile(handmade,
               "# moves 3\nstage 1\nmoves 3\nmap\n  .   .\n\n# Two.\nstage 2\nmoves 3\nmap\n  . .\n");
