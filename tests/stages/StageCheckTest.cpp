@@ -114,7 +114,7 @@ TEST(StageCheck, TakesCellsThatSlidesFeedAndHoldsThatTheFirstMatchesFree) {
 }
 
 /// A map of the one is like a map of the other.
-TEST(StageSet, TwinsShareAMapOrTheCellsOfTheirHolesAndObstacles) {
+TEST(Twins, ShareAMapOrTheCellsOfTheirHolesAndObstacles) {
     const auto stage = [](const std::string& maps) {
         std::string text = "stage 1\n" + maps;
         std::ranges::replace(text, ';', '\n');
