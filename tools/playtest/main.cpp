@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     stagesCommand.add_option("--jobs", stages.jobs, "Runs at a time; by default one for each core")
         ->check(CLI::PositiveNumber);
+    stagesCommand.add_flag("--refuse-holes", stages.refuseHoles,
+                           "Fails a run that leaves a cell empty too long");
     stagesCommand.callback([&] { PlayStageRange(options, stages, range); });
 
     DealsOptions deals{.jobs = static_cast<int>(std::thread::hardware_concurrency())};
