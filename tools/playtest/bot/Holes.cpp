@@ -20,7 +20,8 @@ bool IsDeclaredHeld(const MapData&, int) {
 }
 
 void Holes::Look(const GameManager& game) {
-    if (std::exchange(mMap, game.miCurFieldMapsIndex) != mMap) {
+    if (game.miCurFieldMapsIndex != mMap) {
+        mMap = game.miCurFieldMapsIndex;
         mEmptyFor.fill(0);
         mCounted.fill(false);
     }

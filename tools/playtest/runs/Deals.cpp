@@ -28,7 +28,7 @@ int NumberOf(const DealtStage& dealt) {
     return dealt.stage ? dealt.stage->row.miIndex : dealt.number;
 }
 
-/// Deals one stage after another in a game that stays at its first stage meanwhile.
+/// Deals one stage after another in a game that it boots once.
 class Dealer {
 public:
     Dealer(Resources& resources, Tables& tables) : mResources(resources), mTables(tables) {}
@@ -57,7 +57,7 @@ public:
 private:
     /// The game deals every map of a stage as it builds it, the first map first, and nothing else draws
     /// from the dice meanwhile. So the first map alone, built on the dice of a switch to that seed, is dealt
-    /// just as the start of the whole stage deals it, in a third of the time or less.
+    /// just as the start of the whole stage deals it, without the time that the other maps' cells take.
     bool HasMove(const Stage& stage, std::uint64_t seed) {
         GameManager& game = mDriver->Manager();
         const MapData* first = &stage.maps.front();
