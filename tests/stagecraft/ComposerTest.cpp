@@ -83,6 +83,10 @@ void PlayPoorly(std::string_view, std::vector<Trial>& trials) {
     }
 }
 
+std::vector<int> DealWell(std::span<const Stage* const> stages) {
+    return std::vector<int>(stages.size());
+}
+
 TEST_F(Composing, TheTunerLightensAComposedStageButOnlyLimitsAHandmadeOne) {
     constexpr int kComposed = 52, kHandmadeOfFiveColours = 9;
     StageBook book(folder.Path());
@@ -90,12 +94,40 @@ TEST_F(Composing, TheTunerLightensAComposedStageButOnlyLimitsAHandmadeOne) {
     composer.Compose(kComposed, {});
 
     const auto winRates =
-        Tuner(book, composer, PlayPoorly, {.runs = 50}).Tune({kHandmadeOfFiveColours, kComposed});
+        Tuner(book, composer, PlayPoorly, DealWell, {.runs = 50}).Tune({kHandmadeOfFiveColours, kComposed});
     EXPECT_EQ(book.Find(kComposed)->maps.front().miMoveCount, 25);
     EXPECT_EQ(book.Find(kComposed)->maps.front().miS_Count, 7000);
     EXPECT_EQ(winRates.at(kComposed), 0.9);
     EXPECT_EQ(book.Find(kHandmadeOfFiveColours)->maps.front().miMoveCount, 45);
     EXPECT_EQ(winRates.at(kHandmadeOfFiveColours), 0);
+}
+
+bool IsSameBoard(const MapData& one, const MapData& other) {
+    return one.maBlock == other.maBlock && one.maBTile == other.maBTile && one.maFTile == other.maFTile &&
+           one.miPossibleBlock == other.miPossibleBlock;
+}
+
+TEST_F(Composing, TheTunerDrawsAnewAComposedStageThatCanBeDealtWithoutAMoveAndNamesAHandmadeOne) {
+    constexpr int kComposed = 52, kHandmade = 9;
+    StageBook book(folder.Path());
+    Composer composer(book, ORLIVANE_STAGES);
+    composer.Compose(kComposed, {});
+    const MapData firstDraw = book.Find(kComposed)->maps.front();
+    const auto deal = [&](std::span<const Stage* const> stages) {
+        std::vector<int> withoutMove;
+        for (const Stage* stage : stages) {
+            const int number = stage->row.miIndex;
+            const bool lacks =
+                number == kHandmade || (number == kComposed && IsSameBoard(stage->maps.front(), firstDraw));
+            withoutMove.push_back(lacks ? 3 : 0);
+        }
+        return withoutMove;
+    };
+
+    Tuner tuner(book, composer, PlayPoorly, deal, {.runs = 50});
+    tuner.Tune({kHandmade, kComposed});
+    EXPECT_FALSE(IsSameBoard(book.Find(kComposed)->maps.front(), firstDraw));
+    EXPECT_THAT(tuner.DealtWithoutMove(), testing::ElementsAre(testing::Pair(kHandmade, 3)));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "stages/check/StageCheck.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include <set>
 #include <thread>
@@ -119,13 +120,20 @@ void Tune(const Options& options) {
     StageBook book(options.folder);
     Composer composer(book, options.folder);
     BotPlayer player(options.jobs);
-    Tuner tuner(book, composer, std::bind_front(&BotPlayer::Play, &player), options.tuning);
+    Tuner tuner(book, composer, std::bind_front(&BotPlayer::Play, &player),
+                std::bind_front(&BotPlayer::Deal, &player), options.tuning);
     const std::map<int, double> winRates = tuner.Tune(NumbersIn(options.ranges));
     book.Save();
     if (options.ranges.empty())
         WriteFile(options.plot, PlotWinRates(winRates));
     if (player.Faults() > 0)
         throw FatalError("{} runs were stuck or crashed", player.Faults());
+    if (const std::map<int, int>& lacking = tuner.DealtWithoutMove(); !lacking.empty()) {
+        std::vector<std::string> stages;
+        for (const auto& [number, deals] : lacking)
+            stages.push_back(fmt::format("{} ({} of {})", number, deals, BotPlayer::kDeals));
+        throw FatalError("stages {} can be dealt without a move", fmt::join(stages, ", "));
+    }
 }
 
 void Plot(const Options& options) {
