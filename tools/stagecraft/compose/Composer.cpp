@@ -41,6 +41,36 @@ bool IsFair(const MapData& map) {
            });
 }
 
+/// A motif is laid as if the whole map fell one way, so on a map that currents part it may fill one current,
+/// or the one side of the map that is the foot of the fall, and leave the rest bare, which reads as half
+/// done. There each current and each half of the map that holds a quarter of the cells takes at least a third
+/// of its share of what the goals clear.
+bool SpreadsOverCurrents(const MapData& map) {
+    constexpr int kMiddle = Constant::CELL_X / 2;
+    const Currents currents(map);
+    const CellSet cells = ShapeOf(map) & ~CellsWhere([&](int cell) { return IsConveyor(map.maBTile[cell]); });
+    CellSet pieces;
+    for (int slot = 0; slot < MapData::kGoalSlots; ++slot)
+        pieces |= PiecesOf(map, map.m_ListMissionType[slot], map.miM_Value[slot]);
+    pieces &= cells;
+
+    std::vector<CellSet> parts;
+    for (const Heading flow : kHeadings)
+        parts.push_back(cells & CellsWhere([&](int cell) { return currents.FlowAt(cell) == flow; }));
+    const auto isLarge = [&](const CellSet& part) { return part.count() * 4 >= cells.count(); };
+    if (std::ranges::count_if(parts, isLarge) < 2)
+        return true;
+    for (const Heading side : kHeadings) {
+        const auto isBeyondMiddle = [&](int cell) {
+            return (ColumnOf(cell) - kMiddle) * side.dx + (RowOf(cell) - kMiddle) * side.dy > 0;
+        };
+        parts.push_back(cells & CellsWhere(isBeyondMiddle));
+    }
+    return std::ranges::all_of(parts, [&](const CellSet& part) {
+        return !isLarge(part) || (pieces & part).count() * cells.count() * 3 >= pieces.count() * part.count();
+    });
+}
+
 /// The draft names the same obstacles as the stage did, and the same motifs and shapes if it is to.
 bool Keeps(const std::string& text, const Composer::Recipe& recipe) {
     if (!recipe.keep)
@@ -154,6 +184,7 @@ bool Composer::Accepts(const Stage& stage) const {
         return mSyllabus.IsKnown(feature, stage.row.miIndex);
     };
     return PassesChecks(stage) && std::ranges::all_of(stage.maps, IsFair) &&
+           std::ranges::all_of(stage.maps, SpreadsOverCurrents) &&
            std::ranges::all_of(FeaturesOf(stage), isKnown) && !mBook.WouldRepeat(stage);
 }
 
