@@ -224,7 +224,7 @@ void MapCheck::CheckHoles() const {
     const CellSet holes = Holes();
     Refuse("is marked as held, but refills get to it", [&](int cell) { return mHeld[cell] && !holes[cell]; });
     Refuse("starts a chain with no refills, and stays empty for good after its first match",
-           [&](int cell) { return holes[cell] && IsDry(cell) && !mHeld[cell]; });
+           [&](int cell) { return holes[cell] && IsDry(mMap, cell) && !mHeld[cell]; });
     Refuse("may stay empty for as long as the obstacles above and beside it stand",
            [&](int cell) { return holes[cell] && !mHeld[cell]; });
 
@@ -236,32 +236,35 @@ void MapCheck::CheckHoles() const {
     });
 }
 
-CellSet MapCheck::Holes() const {
-    const CellSet blocking = FrontsThat(IsBlockingFront);
-    return CellsWhere([&](int cell) {
-        // The mouth of a chain with no refills that starts empty shows from the start that nothing comes
-        // there.
-        const bool mouth = IsDry(cell) && mMap.maBlock[cell] == BlockType::Empty;
-        return mShape[cell] && !IsFixture(mMap.maFTile[cell]) && !mouth && !IsFedPast(cell, blocking);
-    });
-}
-
 bool MapCheck::IsFedPast(int cell, const CellSet& shut) const {
     return mCurrents.Fed(shut & ~GroupOf(cell)).test(cell);
 }
 
-/// The top of a chain that gets no refills.
-bool MapCheck::IsDry(int cell) const {
-    return mMap.maDir[cell].source == FallLink::Source::NoCreate;
+CellSet HolesOf(const MapData& map) {
+    const Currents currents(map);
+    const CellSet shape = ShapeOf(map);
+    const CellSet blocking = CellsWhere([&](int cell) { return IsBlockingFront(map.maFTile[cell]); });
+    return CellsWhere([&](int cell) {
+        // The mouth of a chain with no refills that starts empty shows from the start that nothing comes
+        // there.
+        const bool mouth = IsDry(map, cell) && map.maBlock[cell] == BlockType::Empty;
+        return shape[cell] && !IsFixture(map.maFTile[cell]) && !mouth &&
+               !currents.Fed(blocking & ~GroupOf(map, cell)).test(cell);
+    });
 }
 
-CellSet MapCheck::GroupOf(int cell) const {
-    const auto starts = [this](int corner) {
-        const TileType front = Has(mShape, corner) ? mMap.maFTile[corner] : None;
+bool IsDry(const MapData& map, int cell) {
+    return map.maDir[cell].source == FallLink::Source::NoCreate;
+}
+
+CellSet GroupOf(const MapData& map, int cell) {
+    const CellSet shape = ShapeOf(map);
+    const auto starts = [&](int corner) {
+        const TileType front = Has(shape, corner) ? map.maFTile[corner] : None;
         return front == GoldBar_UL || front == GoldBar_UL_9 || front == Crayon_UL_5 ||
                InRange(front, Crayon_UL_R, Crayon_UL_P) || front == ComboLightParent;
     };
-    const TileType front = mMap.maFTile[cell];
+    const TileType front = map.maFTile[cell];
     if (!IsGoldBar(front) && !IsCrayonBox(front) && !IsComboLight(front))
         return CellsWhere([&](int at) { return at == cell; });
     for (const Heading toCorner : {Heading{}, kLeft, kUp, Heading{-1, -1}})

@@ -5,17 +5,22 @@
 
 namespace orlivane {
 
+/// The cells of a map that, once emptied while every other obstacle stands, get no refill, whether or not the
+/// file says that they are held on purpose. The build lets one through only where it does.
+CellSet HolesOf(const MapData& map);
+/// A 2 x 2 group breaks as one; any other cell is a group of its own.
+CellSet GroupOf(const MapData& map, int cell);
+/// The top of a chain that gets no refills.
+bool IsDry(const MapData& map, int cell);
+
 /// The part of CheckStage that looks at the cells of one map.
 class MapCheck {
 public:
     MapCheck(const Stage& stage, int index);
 
     void Run() const;
-    /// The cells that, once emptied while every other obstacle stands, get no refill, whether or not the file
-    /// says that they are held on purpose.
-    CellSet Holes() const;
-    /// A 2 x 2 group breaks as one; any other cell is a group of its own.
-    CellSet GroupOf(int cell) const;
+    CellSet Holes() const { return HolesOf(mMap); }
+    CellSet GroupOf(int cell) const { return orlivane::GroupOf(mMap, cell); }
 
 private:
     void CheckChains() const;
@@ -36,7 +41,6 @@ private:
     bool LacksColour(int cell) const;
     bool LacksDust(int cell) const;
     bool LeadsToArtifactGoal(int cell) const;
-    bool IsDry(int cell) const;
     bool IsFedPast(int cell, const CellSet& shut) const;
 
     /// Throws for the first cell of the map that `test` holds for.
