@@ -47,6 +47,19 @@ TEST_F(Composing, TheWeightChangesAStageButNotItsShape) {
     }
 }
 
+TEST_F(Composing, LayingAStageAnewKeepsWhatItsCommentNamesAndItsColours) {
+    StageBook book(folder.Path());
+    Composer composer(book, ORLIVANE_STAGES);
+    for (const int number : {32, 455, 865}) {
+        composer.Compose(number, {.draw = 5});
+        const std::string comment = book.FirstLineOf(number);
+        const MapData before = book.Find(number)->maps.front();
+        composer.Compose(number, {.draw = 6, .keep = Keeping::Of(comment, before)});
+        EXPECT_EQ(book.FirstLineOf(number), comment);
+        EXPECT_EQ(book.Find(number)->maps.front().miPossibleBlock, before.miPossibleBlock) << number;
+    }
+}
+
 TEST_F(Composing, SettingALimitRewritesItsLineAndNothingElse) {
     WriteFile(handmade,
               "# moves 3\nstage 1\nmoves 3\nmap\n  .   .\n\n# Two.\nstage 2\nmoves 3\nmap\n  . .\n");
@@ -70,6 +83,10 @@ void PlayPoorly(std::string_view, std::vector<Trial>& trials) {
     }
 }
 
+std::vector<int> DealWell(std::span<const Stage* const> stages) {
+    return std::vector<int>(stages.size());
+}
+
 TEST_F(Composing, TheTunerLightensAComposedStageButOnlyLimitsAHandmadeOne) {
     constexpr int kComposed = 52, kHandmadeOfFiveColours = 9;
     StageBook book(folder.Path());
@@ -77,12 +94,40 @@ TEST_F(Composing, TheTunerLightensAComposedStageButOnlyLimitsAHandmadeOne) {
     composer.Compose(kComposed, {});
 
     const auto winRates =
-        Tuner(book, composer, PlayPoorly, {.runs = 50}).Tune({kHandmadeOfFiveColours, kComposed});
+        Tuner(book, composer, PlayPoorly, DealWell, {.runs = 50}).Tune({kHandmadeOfFiveColours, kComposed});
     EXPECT_EQ(book.Find(kComposed)->maps.front().miMoveCount, 25);
     EXPECT_EQ(book.Find(kComposed)->maps.front().miS_Count, 7000);
     EXPECT_EQ(winRates.at(kComposed), 0.9);
     EXPECT_EQ(book.Find(kHandmadeOfFiveColours)->maps.front().miMoveCount, 45);
     EXPECT_EQ(winRates.at(kHandmadeOfFiveColours), 0);
+}
+
+bool IsSameBoard(const MapData& one, const MapData& other) {
+    return one.maBlock == other.maBlock && one.maBTile == other.maBTile && one.maFTile == other.maFTile &&
+           one.miPossibleBlock == other.miPossibleBlock;
+}
+
+TEST_F(Composing, TheTunerDrawsAnewAComposedStageThatCanBeDealtWithoutAMoveAndNamesAHandmadeOne) {
+    constexpr int kComposed = 52, kHandmade = 9;
+    StageBook book(folder.Path());
+    Composer composer(book, ORLIVANE_STAGES);
+    composer.Compose(kComposed, {});
+    const MapData firstDraw = book.Find(kComposed)->maps.front();
+    const auto deal = [&](std::span<const Stage* const> stages) {
+        std::vector<int> withoutMove;
+        for (const Stage* stage : stages) {
+            const int number = stage->row.miIndex;
+            const bool lacks =
+                number == kHandmade || (number == kComposed && IsSameBoard(stage->maps.front(), firstDraw));
+            withoutMove.push_back(lacks ? 3 : 0);
+        }
+        return withoutMove;
+    };
+
+    Tuner tuner(book, composer, PlayPoorly, deal, {.runs = 50});
+    tuner.Tune({kHandmade, kComposed});
+    EXPECT_FALSE(IsSameBoard(book.Find(kComposed)->maps.front(), firstDraw));
+    EXPECT_THAT(tuner.DealtWithoutMove(), testing::ElementsAre(testing::Pair(kHandmade, 3)));
 }
 
 } // namespace

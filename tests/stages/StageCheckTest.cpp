@@ -1,4 +1,5 @@
 #include "stages/check/StageCheck.h"
+#include "stages/Features.h"
 #include "stages/StageReader.h"
 #include "support/WorldTest.h"
 
@@ -59,7 +60,7 @@ TEST(StageCheck, RefusesWhatTheRulesCannotPlayAndNamesTheLine) {
         {"goal Ice;map" + kOpen + "; i1 i3 .", 10, "too thick"},
         {"goal JewelTile;map; jt . W1" + kOpen + "; w1 . .", 7, "never takes a jewel tile"},
 
-        {"goal Cave;map" + kOpen + ";map panel 2" + kOpen + "; k1 . .", 14, "only on the first map"},
+        {"goal Cave;map" + kOpen + "; k1 . .;map panel 2" + kOpen + "; k1 . .", 15, "only on the first map"},
         {"goal Score 9;map" + kOpen + ";map panel 2" + kOpen + "; k0 . .", 14, "only on the first map"},
         {"goal Score 9;map" + kOpen + ";map panel 2" + kOpen + "; cl & .; & & .", 14,
          "only on the first map"},
@@ -75,11 +76,64 @@ TEST(StageCheck, RefusesWhatTheRulesCannotPlayAndNamesTheLine) {
         {"goal bSlate;map" + kOpen + "; . bg+s1 .", 10, "no match or blast can reach"},
         {"goal bSlate;map" + kOpen + "; - e^+s1 -", 10, "no match or blast can reach"},
         {"goal Web;map" + kOpen + "; - - -; . wb .", 11, "no match or blast can reach"},
+
+        {"goal Score 9;map" + Rows(1, ". . . . .") + "; . f1 f1 f1 ." + Rows(1, ". . . . ."), 9,
+         "cell 3 of the row, not counting holes, may stay empty for as long as the obstacles"},
+        {"goal Ice;map" + Rows(1, ". . . . .") + "; . i1 i1 i1 ." + Rows(1, ". . . . ."), 9,
+         "cell 3 of the row, not counting holes, may stay empty"},
+        {"goal Torch;map; - t0 -" + kOpen, 8, "cell 2 of the row, not counting holes, may stay empty"},
+        {"goal Score 9;map; g6 & .; & & .; . . .; . . .", 9,
+         "cell 1 of the row, not counting holes, may stay"},
+        {"goal Score 9;map; . ! ." + kOpen, 7,
+         "cell 2 of the row, not counting holes, starts a chain with no refills"},
+        {"goal Score 9;map" + kOpen + "; . . .+h", 10,
+         "cell 3 of the row, not counting holes, is marked as held"},
+        {"goal Score 9;map" + kOpen + "; e^ e^ e^; _+h _+h _+h", 11, "no match at the start can break"},
+
+        {"goal Ice;map" + kOpen + ";map panel 2" + kOpen + "; i1 . .", 7,
+         "nothing for a goal that a later map has"},
     };
     for (const auto& [body, line, fault] : cases)
         EXPECT_THAT(RefusalOf(body), testing::AllOf(testing::StartsWith("f:" + std::to_string(line) + ":"),
                                                     testing::HasSubstr(fault)))
             << body;
+}
+
+TEST(StageCheck, TakesCellsThatSlidesFeedAndHoldsThatTheFirstMatchesFree) {
+    for (const std::string& body : {
+             "goal Score 9;map" + kOpen + "; . f1 .; . . .",
+             "goal Score 9;map" + kOpen + "; f1 . f1; . . .",
+             "goal Score 9;map" + kOpen + "; - !+h -",
+             std::string("goal Score 9;map; - . -; . . .; . !+_ .; . . .; . . ."),
+             "goal Score 9;map" + kOpen + "; f1 f1 f1; _+h _+h _+h",
+             "goal Score 9;map" + kOpen + "; g6 & .; & & .",
+             "goal Ice;goal bSlate;map" + kOpen + "; i1 . .;map panel 2" + kOpen + "; i1 . .;map panel 3" +
+                 kOpen + "; s1 . .",
+         })
+        EXPECT_EQ(RefusalOf(body), "") << body;
+}
+
+/// A map of the one is like a map of the other.
+TEST(Twins, ShareAMapOrTheCellsOfTheirHolesAndObstacles) {
+    const auto stage = [](const std::string& maps) {
+        std::string text = "stage 1\n" + maps;
+        std::ranges::replace(text, ';', '\n');
+        return ReadStages(text, "f").front();
+    };
+    const std::string plain = "map; . . .; . . .; . . .";
+    const struct {
+        std::string one, other;
+        bool twins;
+    } cases[]{
+        {plain + ";map panel 2; s1 . .; . . .; . . .", "map; s1 . .; . . .; . . .", true},
+        {"map; f1 . .; . . .; . . -", "map; i2+s1 . .; . . .; . . -", true},
+        {"map; p1 . .; . . .; . . -", "map; . . .; . x1 .; . . -", false},
+        {"map; s1 . .; . . .; . . .", "map; . . s1; . . .; . . .", false},
+        {plain, plain, true},
+        {"map; f1 . .; . . .; . . -", "map; f1 . .; . . .; . . .", false},
+    };
+    for (const auto& [one, other, twins] : cases)
+        EXPECT_EQ(AreTwins(stage(one), stage(other)), twins) << one << " | " << other;
 }
 
 } // namespace

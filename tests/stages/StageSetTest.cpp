@@ -24,8 +24,7 @@ TEST_F(StageSet, RunsUnbrokenToTheLastStageWithNoRepeats) {
     ASSERT_EQ(All().back().row.miIndex, Constant::MaxStage);
     const auto shapeOf = [](int index) { return ShapeOf(All()[index].maps.front()); };
     for (int index = 0; const Stage& stage : All()) {
-        EXPECT_EQ(CountOf([&](const Stage& other) { return HaveSameGrids(stage, other); }), 1)
-            << stage.origin;
+        EXPECT_EQ(CountOf([&](const Stage& other) { return AreTwins(stage, other); }), 1) << stage.origin;
         EXPECT_FALSE(index >= 2 && shapeOf(index) == shapeOf(index - 1) &&
                      shapeOf(index) == shapeOf(index - 2))
             << stage.origin;

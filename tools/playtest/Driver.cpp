@@ -1,6 +1,7 @@
 #include "playtest/Driver.h"
 
 #include "core/services/ProviderScreens.h"
+#include "core/tables/Tables.h"
 #include "engine/base/FatalError.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Collider.h"
@@ -42,6 +43,16 @@ void FindControls(const Object& object, std::string_view name, std::vector<const
 }
 
 } // namespace
+
+Stage CopyOfStage(Tables& tables, int number) {
+    const StageData* row = tables.Stages().Get(number);
+    if (!row)
+        throw FatalError("there is no stage {}", number);
+    Stage stage{.row = *row};
+    for (const std::string& name : std::span(row->mMapName).first(row->miMapCount))
+        stage.maps.push_back(*tables.Maps().Get(name));
+    return stage;
+}
 
 Driver::Driver(Resources& resources, Tables& tables, const DriverOptions& options)
     : mResources(resources),
@@ -94,6 +105,12 @@ void Driver::SwitchTo(const Stage& stage, std::uint64_t seed) {
     game.ResetStage(stage.row, maps);
     GetWorld().Dice() = Random(seed);
     game.mFieldUI->StartStage();
+}
+
+void Driver::SwitchTo(int stage, std::uint64_t seed) {
+    auto copy = std::make_shared<const Stage>(CopyOfStage(mTables, stage));
+    SwitchTo(*copy, seed);
+    mSwitched = std::move(copy);
 }
 
 void Driver::Step() {

@@ -9,7 +9,11 @@
 
 namespace orlivane {
 
+class Tables;
 struct Stage;
+
+/// A stage of the tables, as a switch takes it. There must be one of that number.
+Stage CopyOfStage(Tables& tables, int number);
 
 struct DriverOptions {
     std::uint64_t seed = 1;
@@ -39,6 +43,8 @@ public:
     /// Starts any stage at once in the place of the one on the screen, with the dice of a start from that
     /// seed. It must last until the next one.
     void SwitchTo(const Stage& stage, std::uint64_t seed);
+    /// The same, with a copy of a stage of the tables.
+    void SwitchTo(int stage, std::uint64_t seed);
 
     void Step();
     void Wait(float seconds);
@@ -86,6 +92,8 @@ private:
     Resources& mResources;
     Tables& mTables;
     GameOptions mOptions;
+    /// Before the game, which may look at it as it ends.
+    std::shared_ptr<const Stage> mSwitched;
     std::optional<Game> mGame;
     std::optional<Offscreen> mOffscreen;
 };

@@ -59,6 +59,8 @@ void Autoplay(Driver& driver) {
 constexpr Command kCommands[]{
     {"start", [](const Call& call) { call.driver.Start(); }},
     {"start STAGE", [](const Call& call) { call.driver.Start(call.Number<int>(1)); }},
+    {"switch STAGE SEED",
+     [](const Call& call) { call.driver.SwitchTo(call.Number<int>(1), call.Number<std::uint64_t>(2)); }},
     {"settle", [](const Call& call) { call.driver.Settle(); }},
     {"wait SECONDS", [](const Call& call) { call.driver.Wait(call.Number<float>(1)); }},
     {"step", [](const Call& call) { call.driver.Step(); }},

@@ -7,6 +7,7 @@
 #include "playtest/Script.h"
 #include "playtest/bench/Bench.h"
 #include "playtest/monkey/MonkeyCommand.h"
+#include "playtest/runs/DealsCommand.h"
 #include "playtest/runs/StagesCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -66,6 +67,15 @@ void PlayStageRange(const CommonOptions& options, StagesOptions stages, const st
     PlayStages(resources, tables, stages, std::cout);
 }
 
+void DealStageRange(const CommonOptions& options, DealsOptions deals, const std::vector<int>& range) {
+    deals.first = range.front();
+    deals.last = range.back();
+    deals.seed = options.driver.seed;
+    Resources resources;
+    Tables tables(resources, options.tables);
+    CheckDeals(resources, tables, deals, std::cout);
+}
+
 void PlayMonkeyRuns(const CommonOptions& options, MonkeyOptions monkeys) {
     monkeys.driver = options.driver;
     Resources resources;
@@ -95,7 +105,23 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     stagesCommand.add_option("--jobs", stages.jobs, "Runs at a time; by default one for each core")
         ->check(CLI::PositiveNumber);
+    stagesCommand.add_flag("--refuse-holes", stages.refuseHoles,
+                           "Fails a run that leaves a cell empty too long");
     stagesCommand.callback([&] { PlayStageRange(options, stages, range); });
+
+    DealsOptions deals{.jobs = static_cast<int>(std::thread::hardware_concurrency())};
+    std::vector<int> dealRange;
+    CLI::App& dealsCommand =
+        options.AddSubcommand(app, "deals", "Finds the deals of a range of stages that lack a move");
+    dealsCommand.add_option("FIRST-LAST", dealRange, "Or one stage")
+        ->required()
+        ->delimiter('-')
+        ->expected(1, 2);
+    dealsCommand.add_option("--seeds", deals.seeds, "Of each stage, from --seed on; by default 300")
+        ->check(CLI::PositiveNumber);
+    dealsCommand.add_option("--jobs", deals.jobs, "Stages at a time; by default one for each core")
+        ->check(CLI::PositiveNumber);
+    dealsCommand.callback([&] { DealStageRange(options, deals, dealRange); });
 
     MonkeyOptions monkeys{.jobs = static_cast<int>(std::thread::hardware_concurrency())};
     CLI::App& monkeyCommand = options.AddSubcommand(app, "monkey", "Plays at random, and checks the game");

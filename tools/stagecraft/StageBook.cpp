@@ -49,13 +49,17 @@ bool StageBook::IsHandmade(int number) const {
     return mPages.contains(number) && mPages.at(number).handmade;
 }
 
+std::string StageBook::FirstLineOf(int number) const {
+    const std::string& text = mPages.at(number).text;
+    return text.substr(0, text.find('\n'));
+}
+
 bool StageBook::WouldRepeat(const Stage& stage) const {
     return std::ranges::any_of(mPages, [&](const auto& entry) {
         const int distance = std::abs(entry.first - stage.row.miIndex);
         const Stage& other = entry.second.stage;
-        return distance > 0 &&
-               (HaveSameGrids(stage, other) ||
-                (distance == 1 && ShapeOf(stage.maps.front()) == ShapeOf(other.maps.front())));
+        return distance > 0 && (AreTwins(stage, other) || (distance == 1 && ShapeOf(stage.maps.front()) ==
+                                                                                ShapeOf(other.maps.front())));
     });
 }
 

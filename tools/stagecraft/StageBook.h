@@ -17,8 +17,10 @@ public:
     const Stage* Find(int number) const;
     std::vector<Stage> Handmade() const;
     bool IsHandmade(int number) const;
+    /// The first line of its paragraph.
+    std::string FirstLineOf(int number) const;
 
-    /// Another stage has the same grid, or a neighbour the same shape.
+    /// Another stage is its twin, or a neighbour has the same shape.
     bool WouldRepeat(const Stage& stage) const;
 
     /// Adds a composed stage, in place of any of its number.

@@ -95,7 +95,7 @@ bool Apply(std::string_view code, CellSketch& cell) {
            Take(kConveyors, code, cell.conveyor) || TakeWarp('w', code, cell.warpEntry) ||
            TakeWarp('W', code, cell.warpExit) || TakeMark("~", code, cell.fallsAcross) ||
            TakeMark("&", code, cell.inGroup) || TakeMark("!", code, cell.noRefill) ||
-           TakeMark("L", code, cell.linked);
+           TakeMark("h", code, cell.held) || TakeMark("L", code, cell.linked);
 }
 
 } // namespace

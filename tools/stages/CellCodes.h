@@ -33,6 +33,8 @@ struct CellSketch {
     bool fallsAcross = false;
     bool inGroup = false;
     bool noRefill = false;
+    /// May stay empty for a while, or for good at the top of a dry chain, and is meant to.
+    bool held = false;
     bool linked = false;
 };
 

@@ -119,10 +119,24 @@ std::map<std::string_view, int> IntroductionsIn(std::span<const Stage> stages) {
     return first;
 }
 
-bool HaveSameGrids(const Stage& one, const Stage& other) {
-    return std::ranges::equal(one.maps, other.maps, [](const MapData& a, const MapData& b) {
+bool AreTwins(const Stage& one, const Stage& other) {
+    const auto sameGrid = [](const MapData& a, const MapData& b) {
         return a.maBTile == b.maBTile && a.maFTile == b.maFTile && a.maBlock == b.maBlock &&
                std::ranges::equal(a.maDir, b.maDir, {}, &FallLink::next, &FallLink::next);
+    };
+    const auto obstaclesOf = [](const MapData& map) {
+        return CellsWhere([&](int cell) {
+            return map.maFTile[cell] != TileType::None || IsObstacle(map.maBlock[cell]) ||
+                   IsTreasure(map.maBlock[cell]);
+        });
+    };
+    // A board with no obstacles is a shape alone, which many stages share.
+    const auto sameOutline = [&](const MapData& a, const MapData& b) {
+        return obstaclesOf(a).any() && obstaclesOf(a) == obstaclesOf(b) && ShapeOf(a) == ShapeOf(b);
+    };
+    return std::ranges::any_of(one.maps, [&](const MapData& a) {
+        return std::ranges::any_of(other.maps,
+                                   [&](const MapData& b) { return sameGrid(a, b) || sameOutline(a, b); });
     });
 }
 

@@ -21,7 +21,8 @@ std::set<std::string_view> FeaturesOf(const Stage& stage);
 /// For each feature, the number of the first of these stages to have it.
 std::map<std::string_view, int> IntroductionsIn(std::span<const Stage> stages);
 
-/// Whether two stages have the same cells, with the same things on them and the same falls.
-bool HaveSameGrids(const Stage& one, const Stage& other);
+/// Whether a map of one stage is like a map of the other: the same cells with the same things on them and the
+/// same falls, or holes and obstacles in the same cells, whichever obstacles they are.
+bool AreTwins(const Stage& one, const Stage& other);
 
 } // namespace orlivane

@@ -99,6 +99,10 @@ std::array<std::string, Constant::CELL_Y> MapSketch::RowOrigins() const {
     return origins;
 }
 
+CellSet MapSketch::Held() const {
+    return CellsWhere([this](int cell) { return At({ColumnOf(cell), RowOf(cell)}).held; });
+}
+
 const CellSketch& MapSketch::At(Spot spot) const {
     static const CellSketch hole;
     const int x = spot.x - mCorner.x;

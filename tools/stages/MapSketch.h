@@ -2,6 +2,7 @@
 
 #include "core/tables/MapData.h"
 #include "stages/CellCodes.h"
+#include "stages/Cells.h"
 
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     void FillLayers(MapData& map, const MapData* previous = nullptr, Placing placing = Placing::Centred);
     /// By row of the grid, once the layers are filled; empty for a row that was not written.
     std::array<std::string, Constant::CELL_Y> RowOrigins() const;
+    /// The cells marked as held on purpose, once the layers are filled.
+    CellSet Held() const;
 
 private:
     struct Row {

@@ -2,6 +2,7 @@
 
 #include "core/tables/MapData.h"
 #include "core/tables/StageData.h"
+#include "stages/Cells.h"
 
 #include <vector>
 
@@ -17,6 +18,9 @@ struct Stage {
     std::string origin;
     std::vector<std::string> goalOrigins;
     std::vector<std::array<std::string, Constant::CELL_Y>> rowOrigins;
+    /// For each map, the cells that its file says may stay empty on purpose. The tables have no place for
+    /// them.
+    std::vector<CellSet> held;
 };
 
 } // namespace orlivane

@@ -154,6 +154,7 @@ private:
         stage.row.mMapName[stage.maps.size()] = map.mName;
         stage.maps.push_back(std::move(map));
         stage.rowOrigins.push_back(sketch.RowOrigins());
+        stage.held.push_back(sketch.Held());
         stage.row.miMapCount = static_cast<int>(stage.maps.size());
     }
 

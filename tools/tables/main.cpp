@@ -6,8 +6,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
-
 using namespace orlivane;
 
 int main(int argc, char** argv) try {
@@ -25,7 +23,17 @@ int main(int argc, char** argv) try {
         writer.WriteTexts(texts);
     if (!stages.empty()) {
         const std::vector<Stage> all = ReadStageFolder(stages);
-        std::ranges::for_each(all, CheckStage);
+        // Every refused stage at once, so that one build shows all there is to mend.
+        int refused = 0;
+        for (const Stage& stage : all)
+            try {
+                CheckStage(stage);
+            } catch (const FatalError& error) {
+                fmt::print(stderr, "{}\n", error.what());
+                ++refused;
+            }
+        if (refused > 0)
+            throw FatalError("{} stages are refused", refused);
         writer.WriteStages(all);
     }
     return 0;

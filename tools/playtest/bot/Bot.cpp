@@ -43,7 +43,9 @@ Outcome Bot::Play() {
             .movesLeft = movesLeft,
             .score = mGame.miTargetScore,
             .stars = ending == Ending::Clear ? mGame.GetEarnedStarCount() : 0,
-            .frames = StepsOf(mGame) - began};
+            .frames = StepsOf(mGame) - began,
+            .holes = mHoles.Count(),
+            .longestEmpty = mHoles.Longest()};
 }
 
 std::optional<Ending> Bot::EndingSoFar() const {
@@ -72,6 +74,7 @@ void Bot::Act() {
         return mDriver.Step();
 
     AuditBoardAtRest(mGame);
+    mHoles.Look(mGame);
     const std::optional<Move> move = BestMove(mGame);
     if (!move)
         throw FatalError("the board asks for a move, and there is none");

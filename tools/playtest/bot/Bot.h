@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playtest/bot/Holes.h"
+
 #include <optional>
 #include <string_view>
 
@@ -22,6 +24,9 @@ struct Outcome {
     /// None unless the stage is cleared.
     int stars = 0;
     int frames = 0;
+    /// Cells that stayed empty while the board waited, as Holes counts them.
+    int holes = 0;
+    int longestEmpty = 0;
 };
 
 /// Plays the stage that is on the screen, by touch, as an attentive player would: it lets everything come to
@@ -46,6 +51,7 @@ private:
     /// The moves that had been played before the last drag, and the step in which it was made.
     int mMovesBeforeDrag = -1;
     int mLastMoveAt = 0;
+    Holes mHoles;
 };
 
 } // namespace orlivane

@@ -6,24 +6,16 @@ namespace orlivane {
 
 namespace {
 
-constexpr int kShortestRun = 3;
-
-bool IsInRun(const MatchFinder::Kinds& kinds, const CellData& cell) {
-    const BlockType kind = kinds[cell.miIdx];
-    const auto alike = [&](int dx, int dy) {
-        int count = 0;
-        for (int x = cell.miX + dx, y = cell.miY + dy; IsValidCellIndex(x, y) && kinds[GetIdx(x, y)] == kind;
-             x += dx, y += dy)
-            ++count;
-        return count;
-    };
-    return IsColor(kind) &&
-           1 + std::max(alike(-1, 0) + alike(1, 0), alike(0, -1) + alike(0, 1)) >= kShortestRun;
-}
-
+/// Whether the board takes the swap rather than swap it back: only if its own search finds a run of gems
+/// through it. That search passes over a run that starts right after another in its row or column: three gems
+/// just after three compasses make no run, and the compasses one that never goes.
 bool MakesMatch(MatchFinder::Kinds kinds, const CellData& first, const CellData& second) {
     std::swap(kinds[first.miIdx], kinds[second.miIdx]);
-    return IsInRun(kinds, first) || IsInRun(kinds, second);
+    const MatchFinder found(kinds, first.miIdx, second.miIdx);
+    for (int cell = 0; cell < Constant::CELL_COUNT; ++cell)
+        if (IsColor(kinds[cell]) && found.IsMatched(cell))
+            return true;
+    return false;
 }
 
 } // namespace

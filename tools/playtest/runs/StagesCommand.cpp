@@ -2,6 +2,7 @@
 
 #include "core/tables/Tables.h"
 #include "engine/base/FatalError.h"
+#include "playtest/bot/Holes.h"
 #include "playtest/runs/BotRuns.h"
 
 #include <unistd.h>
@@ -27,9 +28,10 @@ std::vector<BotRun> ListRuns(Tables& tables, const StagesOptions& options) {
 
 std::string LineOf(const BotRun& run, const Outcome& outcome) {
     return fmt::format(
-        R"({{"stage":{},"seed":{},"result":"{}","moves_left":{},"score":{},"stars":{},"frames":{}}})",
+        R"({{"stage":{},"seed":{},"result":"{}","moves_left":{},"score":{},"stars":{},"frames":{},"holes":{},)"
+        R"("longest_empty":{}}})",
         run.number, run.seed, NameOf(outcome.ending), outcome.movesLeft, outcome.score, outcome.stars,
-        outcome.frames);
+        outcome.frames, outcome.holes, outcome.longestEmpty);
 }
 
 /// Only on a terminal that the results do not go to.
@@ -47,6 +49,10 @@ void PlayStages(Resources& resources, Tables& tables, const StagesOptions& optio
         results << LineOf(runs[index], result) << std::endl;
         if (!result.fault.empty())
             faults.push_back(result.fault);
+        else if (options.refuseHoles && result.holes > 0)
+            faults.push_back(
+                fmt::format("stage {}, seed {}: {} of its cells stayed empty for {} moves or more",
+                            runs[index].number, runs[index].seed, result.holes, Holes::kHoleMoves));
         ShowProgress(index + 1, runs.size());
     });
     if (!faults.empty())

@@ -14,6 +14,8 @@ public:
         int draw = 0;
         /// From StageDraft::kLightest to kHeaviest.
         int weight = 3;
+        /// What to keep of the stage as it was; nothing draws all anew.
+        std::optional<Keeping> keep;
     };
 
     Composer(StageBook& book, const std::filesystem::path& patternFolder);

@@ -17,6 +17,8 @@ std::string CodeOfShapeSign(char sign) {
         return {'w', sign};
     if (sign >= 'A' && sign <= 'I')
         return {'W', static_cast<char>('1' + sign - 'A')};
+    if (sign == '!')
+        return "!+_"; // a gem there would leave it for good after its first match
     return sign == Pattern::kPlain ? "" : std::string{sign};
 }
 

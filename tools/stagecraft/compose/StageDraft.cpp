@@ -44,17 +44,50 @@ int OddsAgainst(const Pattern& motif, const std::vector<MapDraft::Role>& roles) 
     return odds;
 }
 
+std::vector<std::string> Split(std::string_view text, std::string_view by) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(by, start);
+        parts.emplace_back(text.substr(start, end - start));
+        if (end == text.npos)
+            return parts;
+        start = end + by.size();
+    }
+}
+
 } // namespace
 
+std::optional<Keeping> Keeping::Of(const std::string& comment, const MapData& rules) {
+    const std::size_t colon = comment.find(": ");
+    if (!comment.starts_with("# ") || colon == comment.npos)
+        return std::nullopt;
+    Keeping keep{comment, Split(comment.substr(2, colon - 2), ", "), Split(comment.substr(colon + 2), ", "),
+                 ""};
+    for (int colour = 0; colour < std::ssize(kColourLetters); ++colour)
+        if (rules.miPossibleBlock[colour])
+            keep.colours += kColourLetters[colour];
+    return keep;
+}
+
 StageDraft::StageDraft(const PatternBook& patterns, const Syllabus& syllabus, int number, int weight,
-                       Random random)
+                       Random random, const Keeping* keep)
     : mPatterns(patterns),
       mSyllabus(syllabus),
       mNumber(number),
       mTwist(syllabus.TopicOf(number).twist),
       mWeight(weight),
       mRandom(random),
-      mIngredients(syllabus.DrawIngredients(number, mRandom)) {}
+      mKeep(keep),
+      mIngredients(keep ? KeptIngredients() : syllabus.DrawIngredients(number, mRandom)) {}
+
+std::vector<const Ingredient*> StageDraft::KeptIngredients() const {
+    std::vector<const Ingredient*> kept;
+    for (const std::string& feature : mKeep->features)
+        if (const auto found = std::ranges::find(Ingredients(), feature, &Ingredient::feature);
+            found != Ingredients().end())
+            kept.push_back(&*found);
+    return kept;
+}
 
 std::optional<std::string> StageDraft::Write() {
     DrawColours();
@@ -72,10 +105,10 @@ std::optional<std::string> StageDraft::Write() {
 
 /// There are no orange crayons.
 void StageDraft::DrawColours() {
-    std::string order = Shuffled(std::string(kColourLetters), mRandom);
+    std::string order = Shuffled(mKeep ? mKeep->colours : std::string(kColourLetters), mRandom);
     if (Has("crayons"))
         std::stable_partition(order.begin(), order.end(), [](char colour) { return colour != 'O'; });
-    order.resize(kWeights[mWeight].colours);
+    order.resize(mKeep ? order.size() : kWeights[mWeight].colours);
     mStyle = {kWeights[mWeight].tier,
               order.substr(0, std::ssize(mIngredients) < MapData::kGoalSlots ? 2 : 1)};
     std::ranges::copy_if(kColourLetters, std::back_inserter(mColours),
@@ -86,7 +119,8 @@ void StageDraft::DrawColours() {
 std::vector<int> StageDraft::DrawPanels() {
     if (mTwist != "maps")
         return {0};
-    const int count = std::min(AnyOf(kMapCounts, mRandom), 2 + mNumber / kStagesPerFurtherMap);
+    const int count = mKeep ? std::ssize(mKeep->maps)
+                            : std::min(AnyOf(kMapCounts, mRandom), 2 + mNumber / kStagesPerFurtherMap);
     std::vector<int> panels{0};
     while (std::ssize(panels) < count) {
         const int next = mRandom.Range(0, StageData::kPanels);
@@ -124,6 +158,8 @@ bool StageDraft::AddMaps() {
 }
 
 const Pattern& StageDraft::DrawShape(int mapCount) {
+    if (const Pattern* kept = mKeep ? KeptShape() : nullptr)
+        return *kept;
     if (const std::vector<Pattern>& own = mPatterns.Group(mTwist); !own.empty() && mTwist != "conveyors")
         return AnyOf(own, mRandom);
     for (;;) {
@@ -132,6 +168,30 @@ const Pattern& StageDraft::DrawShape(int mapCount) {
         if (cells <= kMostCells[mapCount] && (mapCount > 1 || cells >= kFewestCells))
             return shape;
     }
+}
+
+/// The shape named last for the map about to be added.
+const Pattern* StageDraft::KeptShape() const {
+    if (!mKeep->keepsLayout || mMaps.size() >= mKeep->maps.size())
+        return nullptr;
+    const std::string& name = mKeep->maps[mMaps.size()];
+    const std::string shape = name.substr(name.find(" on ") == name.npos ? 0 : name.find(" on ") + 4);
+    for (const std::string_view group : {mTwist, std::string_view("shapes")})
+        for (const Pattern& pattern : mPatterns.Group(group))
+            if (pattern.name == shape)
+                return &pattern;
+    return nullptr;
+}
+
+/// Every motif, or the one named last for the map about to be added.
+std::vector<Pattern> StageDraft::MotifsToTry(const std::string& shape) {
+    std::vector<Pattern> motifs = Shuffled(mPatterns.Group("motifs"), mRandom);
+    if (!mKeep || !mKeep->keepsLayout || mMaps.size() >= mKeep->maps.size() ||
+        mKeep->maps[mMaps.size()] == shape)
+        return motifs;
+    const std::string& name = mKeep->maps[mMaps.size()];
+    std::erase_if(motifs, [&](const Pattern& motif) { return motif.name + " on " + shape != name; });
+    return motifs;
 }
 
 /// The shape is drawn first and a motif found for it, or the roomy shapes would crowd out the rest.
@@ -144,7 +204,7 @@ bool StageDraft::AddMap(int mapCount, int panel, Heading fall) {
         heading += fmt::format(" {}", kFalls[kArrows.find(ArrowOf(fall))]);
 
     const Map bare{MapDraft(bridged ? shape.Bridged() : shape, fall, mStyle), heading, shape.name};
-    for (const Pattern& motif : Shuffled(mPatterns.Group("motifs"), mRandom))
+    for (const Pattern& motif : MotifsToTry(shape.name))
         if (Map map = bare; Dress(map, motif)) {
             mMaps.push_back(map);
             return true;

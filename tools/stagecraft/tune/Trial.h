@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace orlivane {
 
@@ -26,5 +27,8 @@ struct Trial {
 
 /// Fills in the runs of each trial. `title` is for a progress bar.
 using PlayTrials = std::function<void(std::string_view title, std::vector<Trial>& trials)>;
+
+/// Deals each stage on a few hundred seeds, and counts the deals of its first map that have no move.
+using CountDealsWithoutMove = std::function<std::vector<int>(std::span<const Stage* const> stages)>;
 
 } // namespace orlivane

@@ -33,8 +33,14 @@ constexpr int kLastCloselyTuned = 50, kCloseLookFactor = 3;
 
 } // namespace
 
-Tuner::Tuner(StageBook& book, Composer& composer, PlayTrials play, Options options)
-    : mBook(book), mComposer(composer), mPlay(std::move(play)), mOptions(options), mSeeds(options.seed) {}
+Tuner::Tuner(StageBook& book, Composer& composer, PlayTrials play, CountDealsWithoutMove deal,
+             Options options)
+    : mBook(book),
+      mComposer(composer),
+      mPlay(std::move(play)),
+      mDeal(std::move(deal)),
+      mOptions(options),
+      mSeeds(options.seed) {}
 
 std::map<int, double> Tuner::Tune(const std::vector<int>& numbers) {
     std::vector<Candidate> candidates;
@@ -49,12 +55,42 @@ std::map<int, double> Tuner::Tune(const std::vector<int>& numbers) {
 
 void Tuner::FindLimits(std::vector<Candidate> candidates) {
     for (int round = 1; !candidates.empty(); ++round) {
+        RedrawWhileDealtWithoutMove(candidates);
         PlayWithMovesToSpare(candidates, round);
         std::vector<Candidate> unsettled;
         for (Candidate& candidate : candidates)
             if (!Judge(candidate))
                 unsettled.push_back(std::move(candidate));
         candidates = std::move(unsettled);
+    }
+}
+
+/// A deal without a move is shuffled before the player can touch the board. Only those that have not been
+/// played since they were composed are dealt.
+void Tuner::RedrawWhileDealtWithoutMove(std::vector<Candidate>& candidates) {
+    std::vector<Candidate*> unplayed;
+    for (Candidate& candidate : candidates)
+        if (candidate.movesNeeded.empty())
+            unplayed.push_back(&candidate);
+    while (!unplayed.empty()) {
+        std::vector<const Stage*> stages;
+        for (const Candidate* candidate : unplayed)
+            stages.push_back(mBook.Find(candidate->number));
+        const std::vector<int> withoutMove = mDeal(stages);
+        std::vector<Candidate*> redrawn;
+        for (std::size_t index = 0; index < unplayed.size(); ++index) {
+            Candidate& candidate = *unplayed[index];
+            mDealtWithoutMove.erase(candidate.number);
+            if (withoutMove[index] == 0)
+                continue;
+            if (MayRecompose(candidate)) {
+                Recompose(candidate, 0);
+                redrawn.push_back(&candidate);
+            } else {
+                mDealtWithoutMove[candidate.number] = withoutMove[index];
+            }
+        }
+        unplayed = std::move(redrawn);
     }
 }
 
@@ -82,8 +118,7 @@ bool Tuner::Judge(Candidate& candidate) {
     const MoveRange wanted = playedOut ? allowed : Narrowed(allowed);
     const int limit = MoveLimitFor(candidate.movesNeeded, aim);
 
-    const bool mayChange = !mBook.IsHandmade(number) && candidate.recompositions < kMostRecompositions;
-    if (mayChange && (limit < wanted.fewest || limit > wanted.most)) {
+    if (MayRecompose(candidate) && (limit < wanted.fewest || limit > wanted.most)) {
         Recompose(candidate, limit < wanted.fewest ? 1 : -1);
         return false;
     }
@@ -92,12 +127,17 @@ bool Tuner::Judge(Candidate& candidate) {
     return playedOut;
 }
 
+bool Tuner::MayRecompose(const Candidate& candidate) const {
+    return !mBook.IsHandmade(candidate.number) && candidate.recompositions < kMostRecompositions;
+}
+
 /// Steps the weight toward what is wanted. When that overshoots or runs out, the draw is to blame.
 void Tuner::Recompose(Candidate& candidate, int direction) {
     ++candidate.recompositions;
     Composer::Recipe& recipe = candidate.recipe;
     const int weight = recipe.weight + direction;
-    if (candidate.trend == -direction || weight < StageDraft::kLightest || weight > StageDraft::kHeaviest) {
+    if (direction == 0 || candidate.trend == -direction || weight < StageDraft::kLightest ||
+        weight > StageDraft::kHeaviest) {
         recipe = {.draw = recipe.draw + 1};
         candidate.trend = 0;
     } else {

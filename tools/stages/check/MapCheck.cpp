@@ -40,7 +40,12 @@ Heading SizeOfPainting(TileType front) {
 } // namespace
 
 MapCheck::MapCheck(const Stage& stage, int index)
-    : mStage(stage), mIndex(index), mMap(stage.maps[index]), mShape(ShapeOf(mMap)), mCurrents(mMap) {}
+    : mStage(stage),
+      mIndex(index),
+      mMap(stage.maps[index]),
+      mShape(ShapeOf(mMap)),
+      mHeld(index < std::ssize(stage.held) ? stage.held[index] : CellSet()),
+      mCurrents(mMap) {}
 
 void MapCheck::Refuse(std::string_view fault, auto test) const {
     for (const int cell : kCells)
@@ -67,6 +72,8 @@ void MapCheck::Run() const {
     else
         CheckArtifacts();
     CheckReach();
+    CheckHoles();
+    CheckLiveGoals();
 }
 
 void MapCheck::CheckChains() const {
@@ -207,6 +214,88 @@ void MapCheck::CheckReach() const {
             return !reach.HitsBackTile(cell);
         return pieces[cell] && !(floor[cell] ? reach.HitsBackTile(cell) : reach.HitsPiece(cell));
     });
+}
+
+/// A player reads a cell that stays empty as a fault of the board. Once a cell is emptied, with every
+/// obstacle but its own still standing, refills must get to it down its chain or by a slide; or else its
+/// file must say that it is held on purpose, by obstacles that the first matches can break, or for good at
+/// the top of a chain with no refills. Such a top had better start empty.
+void MapCheck::CheckHoles() const {
+    const CellSet holes = Holes();
+    Refuse("is marked as held, but refills get to it", [&](int cell) { return mHeld[cell] && !holes[cell]; });
+    Refuse("starts a chain with no refills, and stays empty for good after its first match",
+           [&](int cell) { return holes[cell] && IsDry(mMap, cell) && !mHeld[cell]; });
+    Refuse("may stay empty for as long as the obstacles above and beside it stand",
+           [&](int cell) { return holes[cell] && !mHeld[cell]; });
+
+    const Reach reach(mMap, Reach::Means::Matches);
+    Refuse("is held by obstacles that no match at the start can break", [&](int cell) {
+        const bool forGood = mCurrents.IsCutOff(cell, {});
+        return mHeld[cell] && !forGood &&
+               !IsFedPast(cell, FrontsThat(IsBlockingFront) & ~reach.BrokenAtStart());
+    });
+}
+
+bool MapCheck::IsFedPast(int cell, const CellSet& shut) const {
+    return mCurrents.Fed(shut & ~GroupOf(cell)).test(cell);
+}
+
+CellSet HolesOf(const MapData& map) {
+    const Currents currents(map);
+    const CellSet shape = ShapeOf(map);
+    const CellSet blocking = CellsWhere([&](int cell) { return IsBlockingFront(map.maFTile[cell]); });
+    return CellsWhere([&](int cell) {
+        // The mouth of a chain with no refills that starts empty shows from the start that nothing comes
+        // there.
+        const bool mouth = IsDry(map, cell) && map.maBlock[cell] == BlockType::Empty;
+        return shape[cell] && !IsFixture(map.maFTile[cell]) && !mouth &&
+               !currents.Fed(blocking & ~GroupOf(map, cell)).test(cell);
+    });
+}
+
+bool IsDry(const MapData& map, int cell) {
+    return map.maDir[cell].source == FallLink::Source::NoCreate;
+}
+
+CellSet GroupOf(const MapData& map, int cell) {
+    const CellSet shape = ShapeOf(map);
+    const auto starts = [&](int corner) {
+        const TileType front = Has(shape, corner) ? map.maFTile[corner] : None;
+        return front == GoldBar_UL || front == GoldBar_UL_9 || front == Crayon_UL_5 ||
+               InRange(front, Crayon_UL_R, Crayon_UL_P) || front == ComboLightParent;
+    };
+    const TileType front = map.maFTile[cell];
+    if (!IsGoldBar(front) && !IsCrayonBox(front) && !IsComboLight(front))
+        return CellsWhere([&](int at) { return at == cell; });
+    for (const Heading toCorner : {Heading{}, kLeft, kUp, Heading{-1, -1}})
+        if (const int corner = Beside(cell, toCorner); starts(corner))
+            return CellsWhere([&](int at) {
+                return at == corner || at == Beside(corner, kRight) || at == Beside(corner, kDown) ||
+                       at == Beside(corner, {1, 1});
+            });
+    return CellsWhere([&](int at) { return at == cell; });
+}
+
+/// The board counts most goals that clear all there is on the map in play alone. One that a map lacks shows
+/// as met there, and would open again on a later map that has some.
+void MapCheck::CheckLiveGoals() const {
+    using enum MissionType;
+    constexpr MissionType kCountedOverAllMaps[]{None,       Score,  Block,         Artifact,
+                                                Artifact_B, Bag,    BubbleShooter, bSlate,
+                                                GoldBar,    Crayon, IronBox,       ComboLight};
+    const auto later = std::span(mStage.maps).subspan(mIndex + 1);
+    for (int slot = 0; slot < MapData::kGoalSlots; ++slot) {
+        const MissionType goal = mMap.m_ListMissionType[slot];
+        const auto piecesOn = [&](const MapData& map) {
+            return PiecesOf(map, goal, mMap.miM_Value[slot]).any();
+        };
+        const bool lapses = !std::ranges::count(kCountedOverAllMaps, goal) && !piecesOn(mMap) &&
+                            std::ranges::any_of(later, piecesOn);
+        Refuse("starts a map with nothing for a goal that a later map has, which would show it as met and "
+               "open it "
+               "again",
+               [&](int) { return lapses; });
+    }
 }
 
 bool MapCheck::HasGoal(MissionType goal) const {

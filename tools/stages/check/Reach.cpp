@@ -26,8 +26,11 @@ Reach::Reach(const MapData& map, Means means)
     const auto breaks = [this](int cell) {
         return mShut[cell] && !IsFixture(mMap.maFTile[cell]) && HitsPiece(cell);
     };
-    for (CellSet broken; (broken = CellsWhere(breaks)).any(); FindMatches())
+    mBrokenAtStart = CellsWhere(breaks);
+    for (CellSet broken = mBrokenAtStart; broken.any(); broken = CellsWhere(breaks)) {
         mShut &= ~broken;
+        FindMatches();
+    }
 }
 
 /// A match takes three gems in a row, and a fourth beside them to swap in. A caged gem counts among the

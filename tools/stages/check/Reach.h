@@ -14,6 +14,8 @@ public:
 
     /// How many cells can be part of a match before anything is broken.
     int RoomAtStart() const { return mRoomAtStart; }
+    /// What the matches to be had before anything is broken can break.
+    const CellSet& BrokenAtStart() const { return mBrokenAtStart; }
     /// Whether the front tile or the obstacle block on a cell can be hit.
     bool HitsPiece(int cell) const;
     bool HitsBackTile(int cell) const;
@@ -29,6 +31,7 @@ private:
     CellSet mShut;
     CellSet mMatchable;
     int mRoomAtStart = 0;
+    CellSet mBrokenAtStart;
 };
 
 } // namespace orlivane
