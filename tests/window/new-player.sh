@@ -104,15 +104,20 @@ logged() {
     grep -c "\"$1\"" "$home/orlivane/events.jsonl" || true
 }
 
-# Fails if over two seconds the game used more than a share of one core, in percent. Drawing in software costs
-# that much, so only a still screen, or the background, is measured.
+# Fails unless the game comes to use at most a share of one core, in percent, over two seconds within ten.
+# Drawing in software costs that much, so only a still screen, or the background, is measured. What was under
+# way when the screen came finishes first, which takes longer the busier the machine is.
 expect_cpu_at_most() {
-    local before after
-    before=$(awk '{print $14 + $15}' "/proc/$game/stat")
-    sleep 2
-    after=$(awk '{print $14 + $15}' "/proc/$game/stat")
-    (((after - before) * 100 <= $1 * 2 * $(getconf CLK_TCK))) ||
-        fail "the game used $(((after - before) * 50 / $(getconf CLK_TCK)))% of a core $2"
+    local before after used tries
+    for ((tries = 0; tries < 5; ++tries)); do
+        before=$(awk '{print $14 + $15}' "/proc/$game/stat")
+        sleep 2
+        after=$(awk '{print $14 + $15}' "/proc/$game/stat")
+        used=$(((after - before) * 50 / $(getconf CLK_TCK)))
+        echo "the game used $used% of a core $2" >&2
+        (((after - before) * 100 <= $1 * 2 * $(getconf CLK_TCK))) && return 0
+    done
+    fail "the game never came to use $1% of a core or less $2"
 }
 
 expect_clean_exit() {
@@ -129,7 +134,6 @@ launch expect_whole_first_frame
 until_logged i_scene_play press_play
 # The first press closes the tutorial; the pause popup can only open once the goals have been shown.
 until_logged i_scene_pause xdotool key Escape
-sleep 1 # for the popup to come to rest
 expect_cpu_at_most 25 "on the pause popup, which doesn't move"
 shoot_drawer drawer
 xdotool key Escape
