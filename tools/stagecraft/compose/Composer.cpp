@@ -71,6 +71,45 @@ bool SpreadsOverCurrents(const MapData& map) {
     });
 }
 
+/// A hidden cell shows nothing until the board grows into it, so open cells that hidden cells alone join to
+/// the rest of the board float on their own, and a player takes them for a fault. A conveyor joins what it
+/// runs through by itself, and its shapes leave too little room to be choosy.
+bool LeavesNoStrays(const MapData& map) {
+    if (std::ranges::any_of(map.maBTile, IsConveyor))
+        return true;
+    const CellSet hidden = CellsWhere([&](int cell) { return IsMapExtension(map.maFTile[cell]); });
+    const CellSet shown = ShapeOf(map) & ~hidden;
+    std::vector<CellSet> parts;
+    CellSet reached;
+    for (const int start : kCells) {
+        if (!shown[start] || reached[start])
+            continue;
+        CellSet part;
+        for (std::vector<int> next{start}; !next.empty();) {
+            const int cell = next.back();
+            next.pop_back();
+            if (!Has(shown, cell) || part[cell])
+                continue;
+            part[cell] = true;
+            for (const Heading side : kHeadings)
+                next.push_back(Beside(cell, side));
+        }
+        reached |= part;
+        parts.push_back(part);
+    }
+    if (parts.empty())
+        return true;
+    const std::size_t largest = std::ranges::max(parts, {}, &CellSet::count).count();
+    return std::ranges::none_of(parts, [&](const CellSet& part) {
+        const bool touchesHidden = std::ranges::any_of(kCells, [&](int cell) {
+            return part[cell] && std::ranges::any_of(kHeadings, [&](Heading side) {
+                       return Has(hidden, Beside(cell, side));
+                   });
+        });
+        return touchesHidden && part.count() * 4 < largest;
+    });
+}
+
 /// The draft names the same obstacles as the stage did, and the same motifs and shapes if it is to.
 bool Keeps(const std::string& text, const Composer::Recipe& recipe) {
     if (!recipe.keep)
@@ -185,6 +224,7 @@ bool Composer::Accepts(const Stage& stage) const {
     };
     return PassesChecks(stage) && std::ranges::all_of(stage.maps, IsFair) &&
            std::ranges::all_of(stage.maps, SpreadsOverCurrents) &&
+           std::ranges::all_of(stage.maps, LeavesNoStrays) &&
            std::ranges::all_of(FeaturesOf(stage), isKnown) && !mBook.WouldRepeat(stage);
 }
 
