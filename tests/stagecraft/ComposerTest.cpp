@@ -102,6 +102,19 @@ TEST_F(Composing, TheTunerLightensAComposedStageButOnlyLimitsAHandmadeOne) {
     EXPECT_EQ(winRates.at(kHandmadeOfFiveColours), 0);
 }
 
+TEST_F(Composing, ScoringAloneKeepsTheLimit) {
+    constexpr int kComposed = 52;
+    StageBook book(folder.Path());
+    Composer composer(book, ORLIVANE_STAGES);
+    composer.Compose(kComposed, {.weight = 1}); // four colours, which the bot can win with
+    book.Set(kComposed, "moves", 30);
+
+    const auto winRates = Tuner(book, composer, PlayPoorly, DealWell, {.runs = 50}).Score({kComposed});
+    EXPECT_EQ(book.Find(kComposed)->maps.front().miMoveCount, 30);
+    EXPECT_EQ(book.Find(kComposed)->maps.front().miS_Count, 7000);
+    EXPECT_EQ(winRates.at(kComposed), 1);
+}
+
 bool IsSameBoard(const MapData& one, const MapData& other) {
     return one.maBlock == other.maBlock && one.maBTile == other.maBTile && one.maFTile == other.maFTile &&
            one.miPossibleBlock == other.miPossibleBlock;

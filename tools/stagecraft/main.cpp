@@ -24,6 +24,7 @@ struct Options {
     int draw = 0;
     bool keep = false;
     Tuner::Options tuning;
+    bool scoresOnly = false;
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
     std::filesystem::path results;
     std::filesystem::path plot = "docs/win-rates.svg";
@@ -122,9 +123,10 @@ void Tune(const Options& options) {
     BotPlayer player(options.jobs);
     Tuner tuner(book, composer, std::bind_front(&BotPlayer::Play, &player),
                 std::bind_front(&BotPlayer::Deal, &player), options.tuning);
-    const std::map<int, double> winRates = tuner.Tune(NumbersIn(options.ranges));
+    const std::vector<int> numbers = NumbersIn(options.ranges);
+    const std::map<int, double> winRates = options.scoresOnly ? tuner.Score(numbers) : tuner.Tune(numbers);
     book.Save();
-    if (options.ranges.empty())
+    if (options.ranges.empty() && !options.scoresOnly)
         WriteFile(options.plot, PlotWinRates(winRates));
     if (player.Faults() > 0)
         throw FatalError("{} runs were stuck or crashed", player.Faults());
@@ -163,6 +165,8 @@ int main(int argc, char** argv) try {
     tune->add_option("--seed", options.tuning.seed, "The same seed and stages give the same limits");
     tune->add_option("--jobs", options.jobs, "Runs at a time; by default one for each core")
         ->check(CLI::PositiveNumber);
+    tune->add_flag("--scores-only", options.scoresOnly,
+                   "Keeps the move limits and sets the score targets anew");
     tune->add_option("--plot", options.plot, "Where a run over every stage draws the win rates")
         ->capture_default_str();
     tune->callback([&] { Tune(options); });

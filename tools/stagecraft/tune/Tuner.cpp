@@ -25,8 +25,10 @@ MoveRange Narrowed(MoveRange range) {
 }
 
 constexpr int kSiftingRuns = 7;
-/// A score target that is a little off matters less than a limit that is, so it gets fewer runs.
-constexpr int kScoringPercent = 60;
+/// A score target is read from the wins alone, a third of which should reach it, so it takes more runs than a
+/// limit to come out as near: from 24 runs a stage, some stages gave three stars to a fiftieth of their wins
+/// and others to three quarters.
+constexpr int kScoringFactor = 5;
 constexpr int kMostRecompositions = 60;
 /// The stages that every player meets, and those that teach, are worth a closer look.
 constexpr int kLastCloselyTuned = 50, kCloseLookFactor = 3;
@@ -44,13 +46,22 @@ Tuner::Tuner(StageBook& book, Composer& composer, PlayTrials play, CountDealsWit
 
 std::map<int, double> Tuner::Tune(const std::vector<int>& numbers) {
     std::vector<Candidate> candidates;
-    for (const int number : numbers) {
-        if (!mBook.Find(number))
-            throw FatalError("there is no stage {} to tune", number);
-        candidates.push_back({number});
-    }
+    for (const int number : numbers)
+        candidates.push_back({Known(number)});
     FindLimits(std::move(candidates));
     return FindScores(numbers);
+}
+
+std::map<int, double> Tuner::Score(const std::vector<int>& numbers) {
+    for (const int number : numbers)
+        Known(number);
+    return FindScores(numbers);
+}
+
+int Tuner::Known(int number) const {
+    if (!mBook.Find(number))
+        throw FatalError("there is no stage {} to tune", number);
+    return number;
 }
 
 void Tuner::FindLimits(std::vector<Candidate> candidates) {
@@ -152,8 +163,7 @@ std::map<int, double> Tuner::FindScores(const std::vector<int>& numbers) {
     std::vector<Trial> trials;
     trials.reserve(numbers.size());
     for (const int number : numbers)
-        trials.push_back(
-            {*mBook.Find(number), (RunsFor(number) * kScoringPercent + 99) / 100, mSeeds.Next(), true});
+        trials.push_back({*mBook.Find(number), RunsFor(number) * kScoringFactor, mSeeds.Next(), true});
     mPlay("scores", trials);
 
     std::map<int, double> winRates;

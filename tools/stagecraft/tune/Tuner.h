@@ -25,6 +25,8 @@ public:
     /// The share of runs won under its new limit, by stage. A hand-made stage is never recomposed: it gets
     /// the nearest limit that is allowed.
     std::map<int, double> Tune(const std::vector<int>& numbers);
+    /// Sets only the score targets, under the limits that the stages have; gives the same as Tune.
+    std::map<int, double> Score(const std::vector<int>& numbers);
     /// The stages that can still be dealt without a move, since they are hand-made or were composed anew too
     /// often, with the number of such deals.
     const std::map<int, int>& DealtWithoutMove() const { return mDealtWithoutMove; }
@@ -48,6 +50,8 @@ private:
     /// Lighter for a direction of 1, heavier for -1, and another draw for 0.
     void Recompose(Candidate& candidate, int direction);
     std::map<int, double> FindScores(const std::vector<int>& numbers);
+    /// The number, or an error if the book has no such stage.
+    int Known(int number) const;
     int RunsFor(int number) const;
 
     StageBook& mBook;
