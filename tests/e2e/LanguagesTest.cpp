@@ -165,6 +165,15 @@ TEST_P(EveryScreen, ShowsEveryGlyphInItsBoxAtAReadableSize) {
     Check("stage clear");
     Play("settle; wait 1");
     Check("result");
+    // The native advert takes each short tip in turn, and its card sets the tip in a wider box again.
+    for (int tip = 0; tip < 5; ++tip) {
+        AdmobManager::Instance().RequestNativeAd();
+        Play("wait 0.5");
+        Check("native advert");
+        Play("tap CallToActionText; wait 0.5");
+        Check("native advert's card");
+        Play("tap BtnAdvertClose; settle");
+    }
 
     Begin("goal Block P 9;moves 1");
     Manager().SetCoin(100);
