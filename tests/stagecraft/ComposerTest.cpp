@@ -12,6 +12,10 @@
 namespace orlivane {
 namespace {
 
+std::string Rows(int count, const std::string& row) {
+    return count ? "; " + row + Rows(count - 1, row) : "";
+}
+
 /// A folder with the hand-made stages and no others.
 class Composing : public testing::Test {
 protected:
@@ -113,6 +117,23 @@ TEST_F(Composing, ScoringAloneKeepsTheLimit) {
     EXPECT_EQ(book.Find(kComposed)->maps.front().miMoveCount, 30);
     EXPECT_EQ(book.Find(kComposed)->maps.front().miS_Count, 7000);
     EXPECT_EQ(winRates.at(kComposed), 1);
+}
+
+TEST(Layouts, SpreadAMotifOverEveryCurrentAndLeaveNoCellsBeyondHiddenOnes) {
+    const auto map = [](std::string rows) {
+        std::string text = "stage 1\ncolours R Y G B\ngoal bSlate\nmap" + rows;
+        std::ranges::replace(text, ';', '\n');
+        return ReadStages(text, "f").front().maps.front();
+    };
+    const std::string twoCurrents = Rows(4, "<+s1 < < < > > > > >+s1");
+    EXPECT_TRUE(SpreadsOverCurrents(map(twoCurrents)));
+    EXPECT_FALSE(SpreadsOverCurrents(map(Rows(4, "<+s1 <+s1 < < > > > > >"))));
+    EXPECT_TRUE(SpreadsOverCurrents(map(Rows(4, "s1 s1 . . . . . . ."))));
+
+    const std::string board = Rows(5, ". . . . .");
+    EXPECT_TRUE(LeavesNoStrays(map(board + "; e^ e^ e^ e^ e^")));
+    EXPECT_FALSE(LeavesNoStrays(map(board + "; e^ e^ e^ e^ e^; . . . . .")));
+    EXPECT_TRUE(LeavesNoStrays(map(board + "; e^ e^ . e^ e^; . . . . .")));
 }
 
 bool IsSameBoard(const MapData& one, const MapData& other) {

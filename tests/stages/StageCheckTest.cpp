@@ -88,7 +88,11 @@ TEST(StageCheck, RefusesWhatTheRulesCannotPlayAndNamesTheLine) {
          "cell 2 of the row, not counting holes, starts a chain with no refills"},
         {"goal Score 9;map" + kOpen + "; . . .+h", 10,
          "cell 3 of the row, not counting holes, is marked as held"},
-        {"goal Score 9;map" + kOpen + "; e^ e^ e^; _+h _+h _+h", 11, "no match at the start can break"},
+        {"goal Score 9;map" + kOpen + "; e^ e^ e^; _+h _+h _+h", 11, "no match at the start breaks"},
+        {"goal Score 9;map" + kOpen + "; f2 f2 f2; _+h _+h _+h", 11, "no match at the start breaks at a hit"},
+        {"goal Score 9;map" + kOpen + "; - !+h -", 10, "starts a chain with no refills, and stays empty"},
+        {"goal Score 9;map; . . .; . !+_ .; . . .; . . .", 8, "right under a cell of the board"},
+        {"goal Score 9;map; - !+_ -; - _+h -" + kOpen, 8, "held for good"},
 
         {"goal Ice;map" + kOpen + ";map panel 2" + kOpen + "; i1 . .", 7,
          "nothing for a goal that a later map has"},
@@ -103,8 +107,8 @@ TEST(StageCheck, TakesCellsThatSlidesFeedAndHoldsThatTheFirstMatchesFree) {
     for (const std::string& body : {
              "goal Score 9;map" + kOpen + "; . f1 .; . . .",
              "goal Score 9;map" + kOpen + "; f1 . f1; . . .",
-             "goal Score 9;map" + kOpen + "; - !+h -",
-             std::string("goal Score 9;map; - . -; . . .; . !+_ .; . . .; . . ."),
+             std::string("goal Score 9;map; . - .; . - .; . !+_ .; . . .; . . ."),
+             std::string("goal Score 9;map; . . . . .; . - f1 - .; . . c> cv .; . . c^ c< .; . . . . ."),
              "goal Score 9;map" + kOpen + "; f1 f1 f1; _+h _+h _+h",
              "goal Score 9;map" + kOpen + "; g6 & .; & & .",
              "goal Ice;goal bSlate;map" + kOpen + "; i1 . .;map panel 2" + kOpen + "; i1 . .;map panel 3" +
@@ -129,6 +133,8 @@ TEST(Twins, ShareAMapOrTheCellsOfTheirHolesAndObstacles) {
         {"map; f1 . .; . . .; . . -", "map; i2+s1 . .; . . .; . . -", true},
         {"map; p1 . .; . . .; . . -", "map; . . .; . x1 .; . . -", false},
         {"map; s1 . .; . . .; . . .", "map; . . s1; . . .; . . .", false},
+        {"map; s1 . .; . . .; . . -", "map; s2 . .; . . .; . . -", true},
+        {"map; s1 . .; . . .; . . .", "map; d1 . .; . . .; . . .", true},
         {plain, plain, true},
         {"map; f1 . .; . . .; . . -", "map; f1 . .; . . .; . . .", false},
     };

@@ -124,15 +124,19 @@ bool AreTwins(const Stage& one, const Stage& other) {
         return a.maBTile == b.maBTile && a.maFTile == b.maFTile && a.maBlock == b.maBlock &&
                std::ranges::equal(a.maDir, b.maDir, {}, &FallLink::next, &FallLink::next);
     };
-    const auto obstaclesOf = [](const MapData& map) {
+    // The pieces on the floor count as much as those standing on it: one board with thicker slates, or with
+    // dust where the other has slates, is the same board to a player.
+    const auto piecesOf = [](const MapData& map) {
         return CellsWhere([&](int cell) {
+            const TileType floor = map.maBTile[cell];
             return map.maFTile[cell] != TileType::None || IsObstacle(map.maBlock[cell]) ||
-                   IsTreasure(map.maBlock[cell]);
+                   IsTreasure(map.maBlock[cell]) || IsBackSlate(floor) || IsJewelDust(floor) ||
+                   floor == TileType::JewelTile;
         });
     };
-    // A board with no obstacles is a shape alone, which many stages share.
+    // A board with no pieces is a shape alone, which many stages share.
     const auto sameOutline = [&](const MapData& a, const MapData& b) {
-        return obstaclesOf(a).any() && obstaclesOf(a) == obstaclesOf(b) && ShapeOf(a) == ShapeOf(b);
+        return piecesOf(a).any() && piecesOf(a) == piecesOf(b) && ShapeOf(a) == ShapeOf(b);
     };
     return std::ranges::any_of(one.maps, [&](const MapData& a) {
         return std::ranges::any_of(other.maps,

@@ -41,6 +41,8 @@ bool IsFair(const MapData& map) {
            });
 }
 
+} // namespace
+
 /// A motif is laid as if the whole map fell one way, so on a map that currents part it may fill one current,
 /// or the one side of the map that is the foot of the fall, and leave the rest bare, which reads as half
 /// done. There each current and each half of the map that holds a quarter of the cells takes at least a third
@@ -109,6 +111,8 @@ bool LeavesNoStrays(const MapData& map) {
         return touchesHidden && part.count() * 4 < largest;
     });
 }
+
+namespace {
 
 /// The draft names the same obstacles as the stage did, and the same motifs and shapes if it is to.
 bool Keeps(const std::string& text, const Composer::Recipe& recipe) {

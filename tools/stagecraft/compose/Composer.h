@@ -31,4 +31,9 @@ private:
     Syllabus mSyllabus;
 };
 
+/// Of the rules that a composed map keeps besides the checks of every stage: a motif on a map that currents
+/// part is spread over every current and half of it, and no open cells float beyond hidden cells.
+bool SpreadsOverCurrents(const MapData& map);
+bool LeavesNoStrays(const MapData& map);
+
 } // namespace orlivane

@@ -18,6 +18,12 @@ bool Spreads(TileType front) {
     return front == Multi01 || front == Web;
 }
 
+/// A hold is to last a few moves, so what keeps refills from a held cell must go at one hit.
+bool BreaksAtAHit(TileType front) {
+    return front == FSlateLv1 || IsThinColorSlate(front) || front == PrisonLv1 || front == BlindLv1 ||
+           Spreads(front) || IsCave(front) || front == IronBox_Lv1 || IsMapExtension(front);
+}
+
 bool CanRideConveyor(TileType front) {
     return !IsGoldBar(front) && !IsCrayonBox(front) && !IsComboLight(front) && !IsMapExtension(front);
 }
@@ -218,21 +224,25 @@ void MapCheck::CheckReach() const {
 
 /// A player reads a cell that stays empty as a fault of the board. Once a cell is emptied, with every
 /// obstacle but its own still standing, refills must get to it down its chain or by a slide; or else its
-/// file must say that it is held on purpose, by obstacles that the first matches can break, or for good at
-/// the top of a chain with no refills. Such a top had better start empty.
+/// file must say that it is held on purpose, by obstacles that the first matches break at a hit each. The
+/// top of a chain with no refills must start empty, under the edge of the board, where it shows from the
+/// first frame that nothing comes there.
 void MapCheck::CheckHoles() const {
     const CellSet holes = Holes();
     Refuse("is marked as held, but refills get to it", [&](int cell) { return mHeld[cell] && !holes[cell]; });
     Refuse("starts a chain with no refills, and stays empty for good after its first match",
-           [&](int cell) { return holes[cell] && IsDry(mMap, cell) && !mHeld[cell]; });
+           [&](int cell) { return holes[cell] && IsDry(mMap, cell); });
+    Refuse("starts a chain with no refills right under a cell of the board, which seems to fail to fall",
+           [&](int cell) { return IsDry(mMap, cell) && Has(mShape, Beside(cell, -mCurrents.FlowAt(cell))); });
+    Refuse("is held for good, with no refills up its chain",
+           [&](int cell) { return mHeld[cell] && mCurrents.IsCutOff(cell, {}); });
     Refuse("may stay empty for as long as the obstacles above and beside it stand",
            [&](int cell) { return holes[cell] && !mHeld[cell]; });
 
     const Reach reach(mMap, Reach::Means::Matches);
-    Refuse("is held by obstacles that no match at the start can break", [&](int cell) {
-        const bool forGood = mCurrents.IsCutOff(cell, {});
-        return mHeld[cell] && !forGood &&
-               !IsFedPast(cell, FrontsThat(IsBlockingFront) & ~reach.BrokenAtStart());
+    const CellSet soonBroken = reach.BrokenAtStart() & FrontsThat(BreaksAtAHit);
+    Refuse("is held by obstacles that no match at the start breaks at a hit", [&](int cell) {
+        return mHeld[cell] && !IsFedPast(cell, FrontsThat(IsBlockingFront) & ~soonBroken);
     });
 }
 
@@ -244,12 +254,15 @@ CellSet HolesOf(const MapData& map) {
     const Currents currents(map);
     const CellSet shape = ShapeOf(map);
     const CellSet blocking = CellsWhere([&](int cell) { return IsBlockingFront(map.maFTile[cell]); });
+    const CellSet belt = CellsWhere([&](int cell) { return IsConveyor(map.maBTile[cell]); });
     return CellsWhere([&](int cell) {
         // The mouth of a chain with no refills that starts empty shows from the start that nothing comes
         // there.
         const bool mouth = IsDry(map, cell) && map.maBlock[cell] == BlockType::Empty;
-        return shape[cell] && !IsFixture(map.maFTile[cell]) && !mouth &&
-               !currents.Fed(blocking & ~GroupOf(map, cell)).test(cell);
+        const CellSet fed = currents.Fed(blocking & ~GroupOf(map, cell));
+        // A belt carries what falls on to it round to all its cells.
+        return shape[cell] && !IsFixture(map.maFTile[cell]) && !mouth && !fed[cell] &&
+               !(belt[cell] && (fed & belt).any());
     });
 }
 
