@@ -108,7 +108,6 @@ TEST(StageCheck, TakesCellsThatSlidesFeedAndHoldsThatTheFirstMatchesFree) {
              "goal Score 9;map" + kOpen + "; . f1 .; . . .",
              "goal Score 9;map" + kOpen + "; f1 . f1; . . .",
              std::string("goal Score 9;map; . - .; . - .; . !+_ .; . . .; . . ."),
-             std::string("goal Score 9;map; . . . . .; . - f1 - .; . . c> cv .; . . c^ c< .; . . . . ."),
              "goal Score 9;map" + kOpen + "; f1 f1 f1; _+h _+h _+h",
              "goal Score 9;map" + kOpen + "; g6 & .; & & .",
              "goal Ice;goal bSlate;map" + kOpen + "; i1 . .;map panel 2" + kOpen + "; i1 . .;map panel 3" +

@@ -254,15 +254,12 @@ CellSet HolesOf(const MapData& map) {
     const Currents currents(map);
     const CellSet shape = ShapeOf(map);
     const CellSet blocking = CellsWhere([&](int cell) { return IsBlockingFront(map.maFTile[cell]); });
-    const CellSet belt = CellsWhere([&](int cell) { return IsConveyor(map.maBTile[cell]); });
     return CellsWhere([&](int cell) {
         // The mouth of a chain with no refills that starts empty shows from the start that nothing comes
         // there.
         const bool mouth = IsDry(map, cell) && map.maBlock[cell] == BlockType::Empty;
-        const CellSet fed = currents.Fed(blocking & ~GroupOf(map, cell));
-        // A belt carries what falls on to it round to all its cells.
-        return shape[cell] && !IsFixture(map.maFTile[cell]) && !mouth && !fed[cell] &&
-               !(belt[cell] && (fed & belt).any());
+        return shape[cell] && !IsFixture(map.maFTile[cell]) && !mouth &&
+               !currents.Fed(blocking & ~GroupOf(map, cell)).test(cell);
     });
 }
 
