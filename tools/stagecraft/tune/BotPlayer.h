@@ -10,7 +10,7 @@ namespace orlivane {
 class BotPlayer {
 public:
     /// The seeds that Deal deals each stage on, from 1 on. ctest deals the first 30.
-    static constexpr int kDeals = 300;
+    static constexpr int kDeals = 1000;
 
     explicit BotPlayer(int jobs) : mJobs(jobs) {}
 
