@@ -4,6 +4,7 @@
 #include "stagecraft/tune/Tuner.h"
 #include "stages/Features.h"
 #include "stages/StageReader.h"
+#include "support/StageText.h"
 
 #include <gmock/gmock.h>
 
@@ -11,10 +12,6 @@
 
 namespace orlivane {
 namespace {
-
-std::string Rows(int count, const std::string& row) {
-    return count ? "; " + row + Rows(count - 1, row) : "";
-}
 
 /// A folder with the hand-made stages and no others.
 class Composing : public testing::Test {

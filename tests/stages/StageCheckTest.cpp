@@ -1,6 +1,7 @@
 #include "stages/check/StageCheck.h"
 #include "stages/Features.h"
 #include "stages/StageReader.h"
+#include "support/StageText.h"
 #include "support/WorldTest.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@ std::string RefusalOf(std::string body) {
     std::ranges::replace(body, ';', '\n');
     return FailureOf(
         [&] { CheckStage(ReadStages("stage 1\nmoves 9\nscore 9\ncolours R Y G B\n" + body, "f").front()); });
-}
-
-std::string Rows(int count, const std::string& row) {
-    return count ? "; " + row + Rows(count - 1, row) : "";
 }
 
 const std::string kOpen = Rows(3, ". . .");
